@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+// The data files hold one value per line, each line ended by CR LF, in the
+// ANSI code page: a String in double quotes (not escaped), an Integer or Long
+// as decimal digits, a Date as #yyyy-mm-dd#.
+
+// Reads such a file. The whole file is read when it is opened; the object holds
+// no operating-system handle afterwards, so nothing stays open after an error.
+class FileInput {
+public:
+    // Error 53 when the file is missing, 76 when its folder is, 75 when it cannot be read.
+    explicit FileInput(const QString& percorso);
+
+    // Each read takes the next line; past the last line is error 62.
+    QString leggiStringa();
+    int16_t leggiInteger();  // 13 on a non-number, 6 out of range
+    int32_t leggiLong();     // 13 on a non-number, 6 out of range
+    QDate leggiData();       // 13 when not a #yyyy-mm-dd# date
+    bool fineFile() const { return pos_ >= dati_.size(); }
+
+private:
+    QByteArray prossimaRiga();
+    double leggiNumero();
+
+    QByteArray dati_;
+    qsizetype pos_ = 0;
+};
+
+// Writes such a file. Nothing touches the disk until salva(), which replaces the
+// file in one step, so a failed save leaves the previous file whole.
+class FileOutput {
+public:
+    explicit FileOutput(QString percorso);
+
+    void scriviStringa(const QString& testo);
+    void scriviInteger(int16_t valore) { scriviNumero(valore); }
+    void scriviLong(int32_t valore) { scriviNumero(valore); }
+    void scriviData(const QDate& data);
+
+    // 76 when the folder is missing, 75 when the path is a folder, 70 when
+    // writing is denied, 57 on any other failure.
+    void salva();
+
+private:
+    void scriviNumero(long long valore);
+
+    QString percorso_;
+    QByteArray dati_;
+};

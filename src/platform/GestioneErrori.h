@@ -1,0 +1,22 @@
+#pragma once
+
+#include "MessageBox.h"
+#include "RuntimeError.h"
+
+// Runs the body of a procedure that catches every run-time error itself: an
+// error is reported as "prefisso" + number + " " + description (OK, no icon)
+// and the procedure returns normally. Returns false when an error was reported.
+template <typename Corpo> bool conSegnalazione(const QString& prefisso, Corpo&& corpo) {
+    try {
+        corpo();
+        return true;
+    } catch (const RuntimeError& e) {
+        MsgBox(testoErrore(prefisso, e));
+        return false;
+    }
+}
+
+// The same for a procedure or handler that reports under its own name.
+template <typename Corpo> bool conRapporto(const QString& nome, Corpo&& corpo) {
+    return conSegnalazione(nome + QStringLiteral(" - ERRORE : "), std::forward<Corpo>(corpo));
+}

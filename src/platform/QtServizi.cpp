@@ -1,0 +1,101 @@
+#include "QtServizi.h"
+
+#include "DialogoFile.h"
+#include "MessageBox.h"
+#include "Puntatore.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+
+class MessaggiQt : public MessageBoxService {
+public:
+    int mostra(const QString& prompt, int stile, const QString& titolo) override {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(titolo.isEmpty() ? QApplication::applicationName() : titolo);
+        box.setText(prompt);
+        switch (stile & 0x70) {
+        case vb::Critical: box.setIcon(QMessageBox::Critical); break;
+        case vb::Question: box.setIcon(QMessageBox::Question); break;
+        case vb::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case vb::Information: box.setIcon(QMessageBox::Information); break;
+        default: box.setIcon(QMessageBox::NoIcon);
+        }
+        switch (stile & 7) {
+        case vb::OKCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case vb::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        case vb::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        default: box.setStandardButtons(QMessageBox::Ok);
+        }
+        switch (box.exec()) {
+        case QMessageBox::Yes: return vb::Yes;
+        case QMessageBox::No: return vb::No;
+        case QMessageBox::Cancel: return vb::Cancel;
+        default: return vb::OK;
+        }
+    }
+};
+
+// "Descrizione|modello|..." becomes Qt's "Descrizione (modello)" entries; the
+// pattern shown is always the one that filters, whatever the description says.
+QStringList filtriQt(const QString& filtro) {
+    const QStringList parti = filtro.split(u'|');
+    QStringList filtri;
+    for (qsizetype i = 0; i + 1 < parti.size(); i += 2) {
+        QString descrizione = parti[i];
+        const qsizetype parentesi = descrizione.lastIndexOf(u'(');
+        if (parentesi >= 0) descrizione = descrizione.left(parentesi).trimmed();
+        filtri << descrizione + QStringLiteral(" (") + parti[i + 1].split(u';').join(u' ') +
+                      u')';
+    }
+    return filtri;
+}
+
+class DialogoQt : public DialogoFileService {
+public:
+    std::optional<QString> mostra(const RichiestaDialogo& r) override {
+        QFileDialog dialogo(QApplication::activeWindow(), r.titolo, r.cartellaIniziale);
+        dialogo.setAcceptMode(r.salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialogo.setFileMode(r.salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        constexpr int kChiediSovrascrittura = 2;
+        if (!(r.flags & kChiediSovrascrittura)) dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+        const QStringList filtri = filtriQt(r.filtro);
+        if (!filtri.isEmpty()) dialogo.setNameFilters(filtri);
+        if (!r.nomeFile.isEmpty()) dialogo.selectFile(r.nomeFile);
+        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialogo.selectedFiles().front();
+    }
+};
+
+class PuntatoreQt : public PuntatoreService {
+public:
+    int attuale() override { return codice_; }
+    void imposta(int codice) override {
+        if (codice_ != vb::PuntatoreDefault) QApplication::restoreOverrideCursor();
+        codice_ = codice;
+        if (codice == vb::PuntatoreClessidra) QApplication::setOverrideCursor(Qt::WaitCursor);
+        else if (codice != vb::PuntatoreDefault) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+
+private:
+    int codice_ = vb::PuntatoreDefault;
+};
+
+} // namespace
+
+void installaServiziQt() {
+    static MessaggiQt messaggi;
+    static DialogoQt dialogo;
+    static PuntatoreQt puntatore;
+    ServizioMessaggi::installa(&messaggi);
+    ServizioDialogoFile::installa(&dialogo);
+    ServizioPuntatore::installa(&puntatore);
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Installs the real, on-screen implementations of the platform services.
+// Needs a QApplication.
+void installaServiziQt();

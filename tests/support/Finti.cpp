@@ -1,0 +1,50 @@
+#include "Finti.h"
+
+#include <QFile>
+#include <QStringList>
+
+int MessaggiFinti::mostra(const QString& prompt, int stile, const QString& titolo) {
+    mostrati.push_back({prompt, stile, titolo});
+    if (risposte.empty()) return vb::OK;
+    const int r = risposte.front();
+    risposte.pop_front();
+    return r;
+}
+
+QStringList MessaggiFinti::prompts() const {
+    QStringList elenco;
+    for (const auto& m : mostrati) elenco << m.prompt;
+    return elenco;
+}
+
+std::optional<QString> DialoghiFinti::mostra(const RichiestaDialogo& richiesta) {
+    richieste.push_back(richiesta);
+    if (scelte.empty()) return std::nullopt;
+    std::optional<QString> scelta = std::move(scelte.front());
+    scelte.pop_front();
+    return scelta;
+}
+
+ServiziFinti::ServiziFinti()
+    : vecchiMessaggi_(ServizioMessaggi::installa(&messaggi)),
+      vecchiDialoghi_(ServizioDialogoFile::installa(&dialoghi)),
+      vecchioOrologio_(ServizioOrologio::installa(&orologio)),
+      vecchioPuntatore_(ServizioPuntatore::installa(&puntatore)) {}
+
+ServiziFinti::~ServiziFinti() {
+    ServizioMessaggi::installa(vecchiMessaggi_);
+    ServizioDialogoFile::installa(vecchiDialoghi_);
+    ServizioOrologio::installa(vecchioOrologio_);
+    ServizioPuntatore::installa(vecchioPuntatore_);
+}
+
+QByteArray leggiByte(const QString& percorso) {
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void scriviByte(const QString& percorso, const QByteArray& dati) {
+    QFile f(percorso);
+    if (f.open(QIODevice::WriteOnly)) f.write(dati);
+}

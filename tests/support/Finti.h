@@ -1,0 +1,78 @@
+#pragma once
+
+#include "DialogoFile.h"
+#include "MessageBox.h"
+#include "Orologio.h"
+#include "Puntatore.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+// Recording, scriptable stand-ins for the services that would block or need a screen.
+
+struct MessaggioMostrato {
+    QString prompt;
+    int stile;
+    QString titolo;
+};
+
+class MessaggiFinti : public MessageBoxService {
+public:
+    std::vector<MessaggioMostrato> mostrati;
+    std::deque<int> risposte; // answered in order; vb::OK when none is left
+
+    int mostra(const QString& prompt, int stile, const QString& titolo) override;
+    QStringList prompts() const;
+};
+
+class DialoghiFinti : public DialogoFileService {
+public:
+    std::vector<RichiestaDialogo> richieste;
+    std::deque<std::optional<QString>> scelte; // nullopt cancels; cancel when none is left
+
+    std::optional<QString> mostra(const RichiestaDialogo& richiesta) override;
+};
+
+class OrologioFinto : public OrologioService {
+public:
+    QDate data{2026, 3, 15};
+    QDate oggi() override { return data; }
+};
+
+class PuntatoreFinto : public PuntatoreService {
+public:
+    int codice = 0;
+    std::vector<int> storia;
+    int attuale() override { return codice; }
+    void imposta(int c) override {
+        codice = c;
+        storia.push_back(c);
+    }
+};
+
+// Installs every fake for the life of the object and puts the previous services back.
+class ServiziFinti {
+public:
+    MessaggiFinti messaggi;
+    DialoghiFinti dialoghi;
+    OrologioFinto orologio;
+    PuntatoreFinto puntatore;
+
+    ServiziFinti();
+    ~ServiziFinti();
+    ServiziFinti(const ServiziFinti&) = delete;
+    ServiziFinti& operator=(const ServiziFinti&) = delete;
+
+private:
+    MessageBoxService* vecchiMessaggi_;
+    DialogoFileService* vecchiDialoghi_;
+    OrologioService* vecchioOrologio_;
+    PuntatoreService* vecchioPuntatore_;
+};
+
+QByteArray leggiByte(const QString& percorso);
+void scriviByte(const QString& percorso, const QByteArray& dati);
