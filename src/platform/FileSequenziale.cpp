@@ -1,7 +1,7 @@
 #include "FileSequenziale.h"
 
 #include "Cp1252.h"
-#include "Percorsi.h"
+#include "FileSystem.h"
 #include "RuntimeError.h"
 #include "VbRuntime.h"
 

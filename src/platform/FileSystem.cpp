@@ -1,4 +1,4 @@
-#include "Percorsi.h"
+#include "FileSystem.h"
 
 #include <QDir>
 #include <QFile>
