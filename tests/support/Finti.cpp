@@ -20,8 +20,9 @@ QStringList MessaggiFinti::prompts() const {
 std::optional<QString> DialoghiFinti::mostra(const RichiestaDialogo& richiesta) {
     richieste.push_back(richiesta);
     if (scelte.empty()) return std::nullopt;
-    std::optional<QString> scelta = std::move(scelte.front());
+    const QString scelta = scelte.front();
     scelte.pop_front();
+    if (scelta.isEmpty()) return std::nullopt;
     return scelta;
 }
 

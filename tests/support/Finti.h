@@ -32,7 +32,7 @@ public:
 class DialoghiFinti : public DialogoFileService {
 public:
     std::vector<RichiestaDialogo> richieste;
-    std::deque<std::optional<QString>> scelte; // nullopt cancels; cancel when none is left
+    std::deque<QString> scelte; // an empty text cancels; cancel when none is left
 
     std::optional<QString> mostra(const RichiestaDialogo& richiesta) override;
 };
