@@ -1,5 +1,12 @@
 #include "Module1.h"
 
+#include "RuntimeError.h"
+
+QString Module1::PercorsoInCartellaDati(const QString& nomeFile) {
+    if (CartellaDati.isEmpty()) sollevaErrore(Err::PercorsoNonTrovato);
+    return CartellaDati + QLatin1Char('/') + nomeFile;
+}
+
 void Module1::AzzeraScalariCondivisi() {
     TabellaNonSalvata = 0;
     TabellaScelta.clear();

@@ -19,6 +19,10 @@ inline int16_t RigaTabella = 0;     // plan row due on the day shown (32 ends th
 inline QString PercorsoCorrente;    // route last picked or typed on the day card
 inline QString TitoloDi;            // never assigned: stays empty
 
+// The path of a file in the data folder. Error 76 when no data folder is set,
+// so a file is never written at the root of the file system.
+QString PercorsoInCartellaDati(const QString& nomeFile);
+
 // The reset that start-up, "Apri" and "Nuovo" perform.
 void AzzeraScalariCondivisi();
 
