@@ -14,4 +14,6 @@ QString App::Path() {
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
 }
 
-void App::impostaPath(const QString& cartella) { cartellaImpostata() = cartella; }
+void App::impostaPath(const QString& cartella) {
+    cartellaImpostata() = cartella;
+}

@@ -37,5 +37,6 @@ QString daCp1252(const char* dati, qsizetype lunghezza) {
 }
 
 void aggiungiCp1252(QByteArray& destinazione, const QString& testo) {
-    for (QChar c : testo) destinazione.append(codifica(c.unicode()));
+    for (QChar c : testo)
+        destinazione.append(codifica(c.unicode()));
 }

@@ -21,14 +21,17 @@ int erroreApertura(const QString& percorso) {
     return Err::AutorizzazioneNegata;
 }
 
-QByteArray senzaSpazi(QByteArray riga) { return riga.trimmed(); }
+QByteArray senzaSpazi(QByteArray riga) {
+    return riga.trimmed();
+}
 
 } // namespace
 
 FileInput::FileInput(const QString& percorso) {
     const QString nativo = percorsoNativo(percorso);
     QFile file(nativo);
-    if (QFileInfo(nativo).isDir() || !file.open(QIODevice::ReadOnly)) sollevaErrore(erroreApertura(nativo));
+    if (QFileInfo(nativo).isDir() || !file.open(QIODevice::ReadOnly))
+        sollevaErrore(erroreApertura(nativo));
     dati_ = file.readAll();
 }
 
@@ -65,9 +68,13 @@ double FileInput::leggiNumero() {
     return v;
 }
 
-int16_t FileInput::leggiInteger() { return CInt(leggiNumero()); }
+int16_t FileInput::leggiInteger() {
+    return CInt(leggiNumero());
+}
 
-int32_t FileInput::leggiLong() { return CLng(leggiNumero()); }
+int32_t FileInput::leggiLong() {
+    return CLng(leggiNumero());
+}
 
 QDate FileInput::leggiData() {
     const QByteArray riga = senzaSpazi(prossimaRiga());
@@ -105,7 +112,7 @@ void FileOutput::salva() {
     QSaveFile file(percorso_);
     if (QFileInfo(percorso_).isDir() || !file.open(QIODevice::WriteOnly))
         sollevaErrore(erroreApertura(percorso_) == Err::FileNonTrovato ? Err::AutorizzazioneNegata
-                                                                     : erroreApertura(percorso_));
+                                                                       : erroreApertura(percorso_));
     if (file.write(dati_) != dati_.size()) sollevaErrore(Err::ErroreIO);
     if (!file.commit()) sollevaErrore(Err::ErroreIO);
 }

@@ -18,9 +18,9 @@ public:
 
     // Each read takes the next line; past the last line is error 62.
     QString leggiStringa();
-    int16_t leggiInteger();  // 13 on a non-number, 6 out of range
-    int32_t leggiLong();     // 13 on a non-number, 6 out of range
-    QDate leggiData();       // 13 when not a #yyyy-mm-dd# date
+    int16_t leggiInteger(); // 13 on a non-number, 6 out of range
+    int32_t leggiLong();    // 13 on a non-number, 6 out of range
+    QDate leggiData();      // 13 when not a #yyyy-mm-dd# date
     bool fineFile() const { return pos_ >= dati_.size(); }
 
 private:

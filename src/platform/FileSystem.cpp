@@ -10,7 +10,9 @@ QString percorsoNativo(const QString& percorso) {
     return p;
 }
 
-bool eSeparatore(QChar c) { return c == u'\\' || c == u'/'; }
+bool eSeparatore(QChar c) {
+    return c == u'\\' || c == u'/';
+}
 
 qsizetype ultimoSeparatore(const QString& percorso) {
     for (qsizetype i = percorso.size() - 1; i >= 0; --i)
@@ -36,7 +38,9 @@ QStringList elencoFile(const QString& cartella, const QString& modello) {
     return dir.entryList({modello}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-bool eliminaFile(const QString& percorso) { return QFile::remove(percorsoNativo(percorso)); }
+bool eliminaFile(const QString& percorso) {
+    return QFile::remove(percorsoNativo(percorso));
+}
 
 bool fileEsiste(const QString& percorso) {
     return !percorso.isEmpty() && QFileInfo(percorsoNativo(percorso)).isFile();

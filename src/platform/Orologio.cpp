@@ -12,4 +12,6 @@ template <> OrologioService* Servizio<OrologioService>::predefinito() {
     return &sistema;
 }
 
-QDate Oggi() { return ServizioOrologio::attuale().oggi(); }
+QDate Oggi() {
+    return ServizioOrologio::attuale().oggi();
+}

@@ -42,5 +42,6 @@ QString descrizioneErrore(int number);
 // "prefisso" + number + " " + description: the body of every error report.
 QString testoErrore(const QString& prefisso, const RuntimeError& e);
 
-// The standard report of a procedure or handler: name + " - ERRORE : " + number + " " + description.
+// The standard report of a procedure or handler: name + " - ERRORE : " + number + " " +
+// description.
 QString rapportoErrore(const QString& nome, const RuntimeError& e);

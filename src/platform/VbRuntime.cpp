@@ -7,7 +7,9 @@
 
 namespace {
 
-bool isSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool isSkipped(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
 
 // Collects the characters that form the leading number, skipping blanks anywhere.
 std::string numeroIniziale(const QString& testo) {
@@ -39,7 +41,9 @@ std::string numeroIniziale(const QString& testo) {
     return out;
 }
 
-double arrotondaPari(double v) { return std::nearbyint(v); } // default mode: half to even
+double arrotondaPari(double v) {
+    return std::nearbyint(v);
+} // default mode: half to even
 
 } // namespace
 
@@ -90,15 +94,25 @@ QString formatoCifre(const QString& testo, int cifre) {
 }
 } // namespace
 
-QString Format00(const QString& testo) { return formatoCifre(testo, 2); }
-QString Format000(const QString& testo) { return formatoCifre(testo, 3); }
-QString Format00(int valore) { return formatoCifre(QString::number(valore), 2); }
-QString Format000(int valore) { return formatoCifre(QString::number(valore), 3); }
+QString Format00(const QString& testo) {
+    return formatoCifre(testo, 2);
+}
+QString Format000(const QString& testo) {
+    return formatoCifre(testo, 3);
+}
+QString Format00(int valore) {
+    return formatoCifre(QString::number(valore), 2);
+}
+QString Format000(int valore) {
+    return formatoCifre(QString::number(valore), 3);
+}
 
 QString Trim(const QString& testo) {
     qsizetype inizio = 0, fine = testo.size();
-    while (inizio < fine && testo[inizio] == u' ') ++inizio;
-    while (fine > inizio && testo[fine - 1] == u' ') --fine;
+    while (inizio < fine && testo[inizio] == u' ')
+        ++inizio;
+    while (fine > inizio && testo[fine - 1] == u' ')
+        --fine;
     return testo.mid(inizio, fine - inizio);
 }
 

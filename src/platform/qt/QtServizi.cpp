@@ -18,11 +18,20 @@ public:
         box.setWindowTitle(titolo.isEmpty() ? QApplication::applicationName() : titolo);
         box.setText(prompt);
         switch (stile & 0x70) {
-        case vb::Critical: box.setIcon(QMessageBox::Critical); break;
-        case vb::Question: box.setIcon(QMessageBox::Question); break;
-        case vb::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case vb::Information: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon);
+        case vb::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case vb::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case vb::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case vb::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            box.setIcon(QMessageBox::NoIcon);
         }
         switch (stile & 7) {
         case vb::OKCancel:
@@ -31,14 +40,21 @@ public:
         case vb::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
-        case vb::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-        default: box.setStandardButtons(QMessageBox::Ok);
+        case vb::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
         }
         switch (box.exec()) {
-        case QMessageBox::Yes: return vb::Yes;
-        case QMessageBox::No: return vb::No;
-        case QMessageBox::Cancel: return vb::Cancel;
-        default: return vb::OK;
+        case QMessageBox::Yes:
+            return vb::Yes;
+        case QMessageBox::No:
+            return vb::No;
+        case QMessageBox::Cancel:
+            return vb::Cancel;
+        default:
+            return vb::OK;
         }
     }
 };
@@ -52,8 +68,7 @@ QStringList filtriQt(const QString& filtro) {
         QString descrizione = parti[i];
         const qsizetype parentesi = descrizione.lastIndexOf(u'(');
         if (parentesi >= 0) descrizione = descrizione.left(parentesi).trimmed();
-        filtri << descrizione + QStringLiteral(" (") + parti[i + 1].split(u';').join(u' ') +
-                      u')';
+        filtri << descrizione + QStringLiteral(" (") + parti[i + 1].split(u';').join(u' ') + u')';
     }
     return filtri;
 }
@@ -65,7 +80,8 @@ public:
         dialogo.setAcceptMode(r.salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialogo.setFileMode(r.salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         constexpr int kChiediSovrascrittura = 2;
-        if (!(r.flags & kChiediSovrascrittura)) dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!(r.flags & kChiediSovrascrittura))
+            dialogo.setOption(QFileDialog::DontConfirmOverwrite);
         const QStringList filtri = filtriQt(r.filtro);
         if (!filtri.isEmpty()) dialogo.setNameFilters(filtri);
         if (!r.nomeFile.isEmpty()) dialogo.selectFile(r.nomeFile);
@@ -81,8 +97,10 @@ public:
     void imposta(int codice) override {
         if (codice_ != vb::PuntatoreDefault) QApplication::restoreOverrideCursor();
         codice_ = codice;
-        if (codice == vb::PuntatoreClessidra) QApplication::setOverrideCursor(Qt::WaitCursor);
-        else if (codice != vb::PuntatoreDefault) QApplication::setOverrideCursor(Qt::ArrowCursor);
+        if (codice == vb::PuntatoreClessidra)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else if (codice != vb::PuntatoreDefault)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
 
 private:

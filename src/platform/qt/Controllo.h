@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Evento.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Layouts are given in twips; the screen shows 15 twips per pixel.
+constexpr int kTwipsPerPixel = 15;
+constexpr int pixel(int twips) {
+    return twips / kTwipsPerPixel;
+}
+
+// What every control of a window has: a name, its own Visible and Enabled
+// flags, a position in twips, a mouse pointer, and the focus events.
+class Controllo {
+public:
+    Controllo(QWidget* widget, QString nome);
+    virtual ~Controllo();
+    Controllo(const Controllo&) = delete;
+    Controllo& operator=(const Controllo&) = delete;
+
+    QWidget* widget() const { return widget_; }
+    const QString& Name() const { return nome_; }
+
+    // The control's own flag: true for a control of a window not yet shown.
+    bool Visible() const { return visibile_; }
+    void setVisible(bool visibile);
+    bool Enabled() const { return abilitato_; }
+    void setEnabled(bool abilitato);
+
+    void Move(int left, int top, int width, int height);
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // Moves the focus here; error 5 when the control is hidden, disabled or
+    // cannot hold the focus.
+    void SetFocus();
+    bool haFocus() const;
+    virtual bool puoAvereFocus() const { return false; }
+
+    // Mouse pointer by code (0 default, 99 custom); MouseIcon loads the custom
+    // picture from a cursor file (error 53 when it is missing).
+    int MousePointer() const { return puntatore_; }
+    void setMousePointer(int codice);
+    void setMouseIcon(const QString& fileCursore);
+
+    Evento<> GotFocus;
+    Evento<> LostFocus;
+
+    // The control that a widget belongs to, or nullptr.
+    static Controllo* di(const QWidget* widget);
+
+protected:
+    // Raises an event that comes from the user: an error that no handler
+    // caught is reported under the control's name instead of ending the program.
+    void daUtente(const std::function<void()>& evento) const;
+
+private:
+    QWidget* widget_;
+    QString nome_;
+    bool visibile_ = true;
+    bool abilitato_ = true;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    int puntatore_ = 0;
+};

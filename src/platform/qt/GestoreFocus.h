@@ -1,0 +1,20 @@
+#pragma once
+
+class Controllo;
+
+// Which control of the program has the focus, and the LostFocus/GotFocus
+// events when it moves. The focus moves only between controls: a message box,
+// a dialog or a pop-up menu taking the keyboard does not count as a move, and
+// hiding the focused control does not move it either.
+namespace GestoreFocus {
+
+Controllo* attuale();
+// LostFocus on the control that had the focus, then GotFocus on the new one;
+// nothing when the focus stays where it is.
+void sposta(Controllo* nuovo);
+// A control that goes away loses the focus silently.
+void dimentica(Controllo* controllo);
+// Follows the moves the user makes with the mouse and the keyboard.
+void installa();
+
+} // namespace GestoreFocus
