@@ -1,0 +1,21 @@
+#include "Controllo.h"
+#include "Finti.h"
+#include "RuntimeError.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+TEST(Controllo, PosizioneInTwipsEFlagPropri) {
+    QWidget finestra;
+    Controllo c(new QWidget(&finestra), QStringLiteral("pctGiornoAnno"));
+    c.Move(1500, 300, 3000, 450);
+    EXPECT_EQ(c.widget()->geometry(), QRect(100, 20, 200, 30));
+    EXPECT_TRUE(c.Visible()); // own flag, although the window is not shown
+    EXPECT_EQ(Controllo::di(c.widget()), &c);
+    try {
+        c.SetFocus(); // a bare control cannot hold the focus
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number, 5);
+    }
+}

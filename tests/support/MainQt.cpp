@@ -1,0 +1,12 @@
+#include "GestoreFocus.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+// Tests of windows and controls run inside a QApplication (offscreen in CI).
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    GestoreFocus::installa();
+    return RUN_ALL_TESTS();
+}
