@@ -1,0 +1,57 @@
+#pragma once
+
+#include "DialogoFile.h"
+#include "VbArray.h"
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+// One plan day; the fields stand in the order of the table file.
+struct RigaAllenamento {
+    int16_t Giorno = 0;
+    int16_t Km = 0;
+    int16_t Metri = 0;
+    int16_t Ore = 0;
+    int16_t Minuti = 0;
+    int16_t Secondi = 0;
+    int16_t MediaMinuti = 0;
+    int16_t MediaSecondi = 0;
+    int16_t MediaMillesimi = 0;
+    QString Andatura;
+    QString Fondo;
+    int16_t RipetVolte = 0;
+    int16_t RipetDistanza = 0;
+    int16_t RipetQuante = 0;
+    int16_t RipetTempi = 0;
+};
+
+// A 31-day plan: rows 1 to 31 are the plan days, row 0 stays empty.
+struct TabellaAllenamento {
+    VbArray<RigaAllenamento, 0, 31> Righe;
+    QDate DataInizio{1899, 12, 30}; // the zero date until a table is cleared or read
+};
+
+namespace Module1 {
+
+// The one training table in memory: the active table, or the one being edited.
+inline TabellaAllenamento Tabella;
+
+// Rows 1 to 31 numbered and empty, start date 1 January 2007.
+void InizializzaTabella();
+
+// Writers return whether the file was written; errors are reported as "ERRORE : ".
+bool SalvaTabella(const QString& percorso);
+bool SalvaNomeTabella(); // TabellaAttiva into nometab of the data folder
+
+// Readers store each value as it is read: after an error the values read so far
+// stay, the rest keep what they held.
+void CaricaTabella(const QString& percorso);
+void CaricaNomeTabella(); // a missing nometab changes nothing and says nothing
+
+// "Salva Tabella con nome": the table may only be written into the data folder;
+// another folder is refused and the dialog comes back until the user picks the
+// data folder or cancels. TabellaNonSalvata is 1 when nothing was written.
+bool SalvaTabellaConNome(CommonDialog& dialogo);
+
+} // namespace Module1
