@@ -1,0 +1,79 @@
+#include "CalendarioGare.h"
+
+#include "FileSequenziale.h"
+#include "GestioneErrori.h"
+#include "Module1.h"
+
+namespace {
+
+const QString ERRORE = QStringLiteral("ERRORE : ");
+const QString NOME_FILE = QStringLiteral("CalendarioGare");
+constexpr int PRIMA_GARA = 1;
+constexpr int ULTIMA_GARA = 100;
+
+void scrivi(FileOutput& out, const GaraCalendario& gara) {
+    out.scriviInteger(gara.Numero);
+    out.scriviInteger(gara.Giorno);
+    out.scriviInteger(gara.Mese);
+    out.scriviInteger(gara.Anno);
+    out.scriviStringa(gara.Nome);
+    out.scriviStringa(gara.Localita);
+    out.scriviInteger(gara.Km);
+    out.scriviInteger(gara.Metri);
+    out.scriviLong(gara.Partecipanti);
+    out.scriviLong(gara.Risultato);
+    out.scriviInteger(gara.Ore);
+    out.scriviInteger(gara.Minuti);
+    out.scriviInteger(gara.Secondi);
+    out.scriviStringa(gara.Categoria);
+    out.scriviLong(gara.RisultatoCat);
+}
+
+void leggi(FileInput& in, GaraCalendario& gara) {
+    gara.Numero = in.leggiInteger();
+    gara.Giorno = in.leggiInteger();
+    gara.Mese = in.leggiInteger();
+    gara.Anno = in.leggiInteger();
+    gara.Nome = in.leggiStringa();
+    gara.Localita = in.leggiStringa();
+    gara.Km = in.leggiInteger();
+    gara.Metri = in.leggiInteger();
+    gara.Partecipanti = in.leggiLong();
+    gara.Risultato = in.leggiLong();
+    gara.Ore = in.leggiInteger();
+    gara.Minuti = in.leggiInteger();
+    gara.Secondi = in.leggiInteger();
+    gara.Categoria = in.leggiStringa();
+    gara.RisultatoCat = in.leggiLong();
+}
+
+} // namespace
+
+void Module1::InizializzaCalendarioGare() {
+    conSegnalazione(ERRORE, [] {
+        for (int i = PRIMA_GARA; i <= ULTIMA_GARA; ++i) {
+            GaraCalendario gara;
+            gara.Numero = static_cast<int16_t>(i);
+            Gare[i] = gara;
+        }
+    });
+}
+
+void Module1::CaricaCalendarioGare() {
+    try {
+        FileInput in(PercorsoInCartellaDati(NOME_FILE));
+        for (int i = PRIMA_GARA; i <= ULTIMA_GARA; ++i)
+            leggi(in, Gare[i]);
+    } catch (const RuntimeError& e) {
+        MsgBox(ERRORE + e.description + QStringLiteral(" Calendario Gare"));
+    }
+}
+
+bool Module1::SalvaCalendarioGare() {
+    return conSegnalazione(ERRORE, [] {
+        FileOutput out(PercorsoInCartellaDati(NOME_FILE));
+        for (int i = PRIMA_GARA; i <= ULTIMA_GARA; ++i)
+            scrivi(out, Gare[i]);
+        out.salva();
+    });
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "VbArray.h"
+
+#include <QString>
+#include <cstdint>
+
+// One race of the calendar; the fields stand in the order of the file. A
+// numeric field at 0 was not given; Giorno 0 marks a row without a date.
+struct GaraCalendario {
+    int16_t Numero = 0;
+    int16_t Giorno = 0;
+    int16_t Mese = 0;
+    int16_t Anno = 0;
+    QString Nome;
+    QString Localita;
+    int16_t Km = 0;
+    int16_t Metri = 0;
+    int32_t Partecipanti = 0;
+    int32_t Risultato = 0;
+    int16_t Ore = 0;
+    int16_t Minuti = 0;
+    int16_t Secondi = 0;
+    QString Categoria;
+    int32_t RisultatoCat = 0;
+};
+
+namespace Module1 {
+
+// Races 1 to 100 in the order they were typed; slot 0 is never used.
+inline VbArray<GaraCalendario, 0, 100> Gare;
+
+void InizializzaCalendarioGare(); // races numbered 1 to 100, everything else empty
+
+// Reads CalendarioGare from the data folder, each value stored as it is read:
+// after an error the values read so far stay, the rest keep what they held.
+void CaricaCalendarioGare();
+
+// Writes all 100 races to CalendarioGare in the data folder; returns whether it wrote.
+bool SalvaCalendarioGare();
+
+} // namespace Module1

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "VbArray.h"
+
+#include <QString>
+#include <cstdint>
+
+// One described segment of a route.
+struct TrattoPercorso {
+    QString Descrizione;
+    int32_t Km = 0;
+    int32_t Metri = 0;
+};
+
+// One described route; an empty Nome marks a free slot. Segments 1 to 20 are
+// used, segment 0 never.
+struct DescrizionePercorso {
+    QString Nome;
+    int32_t Totale = 0; // metres
+    VbArray<TrattoPercorso, 0, 20> Tratti;
+};
+
+namespace Module1 {
+
+// Slots 1 to 200 are the registered routes; slot 0 is the route window's work
+// slot and never reaches the file.
+inline VbArray<DescrizionePercorso, 0, 200> Percorsi;
+
+void InizializzaPercorsi();        // frees slots 1 to 200
+void AzzeraPercorso(int16_t slot); // frees one slot, 0 included
+
+// Writes slots 1 to 200 to ListePercorso in the data folder; returns whether it wrote.
+bool SalvaPercorsi();
+
+// Reads ListePercorso into slots 1 to 200, each value stored as it is read: after
+// an error the values read so far stay, the rest keep what they held.
+void CaricaPercorsi();
+
+} // namespace Module1
