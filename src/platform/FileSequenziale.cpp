@@ -114,5 +114,8 @@ void FileOutput::salva() {
         sollevaErrore(erroreApertura(percorso_) == Err::FileNonTrovato ? Err::AutorizzazioneNegata
                                                                        : erroreApertura(percorso_));
     if (file.write(dati_) != dati_.size()) sollevaErrore(Err::ErroreIO);
+    // commit() may report success after a short write (file too large, disk
+    // full); flushing first catches it while the old file is still in place.
+    if (!file.flush()) sollevaErrore(Err::ErroreIO);
     if (!file.commit()) sollevaErrore(Err::ErroreIO);
 }
