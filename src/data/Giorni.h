@@ -1,0 +1,55 @@
+#pragma once
+
+#include "VbArray.h"
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+// One day of the diary. The diary file stores the fields in this order.
+struct RecordGiorno {
+    int16_t Giorno = 0; // day of the year, equal to the record's index in Giorni
+    QDate Data;
+    QString Percorso;
+    QString Lunghezza;
+    int16_t Km = 0;
+    int16_t Metri = 0;
+    QString Modo;
+    QString Fondo;
+    QString Tipo; // "Gara" marks a race day
+    int16_t OraInizio = 0;
+    int16_t MinutiInizio = 0;
+    int16_t SecondiInizio = 0;
+    int16_t OraFine = 0;
+    int16_t MinutiFine = 0;
+    int16_t SecondiFine = 0;
+    QString TempoImpiegato;
+    QString MediaKm;
+    VbArray<QString, 0, 100> ListaKm; // split lines from index 0 upward
+    QString Stagione;
+    QString TempoAtm;
+    QString Temperatura;
+    int32_t Corridori = 0; // 1 in a fresh day
+    int16_t Peso = 0;
+    int16_t Ripetizioni = 0;
+    int16_t RipetizioniDistanza = 0;
+    int16_t RipetizioniQuante = 0;
+    int16_t RipetizioniTempi = 0;
+    VbArray<QString, 0, 10> Note; // the card edits lines 3 to 10
+};
+
+namespace Module1 {
+
+// The year in memory: record i is day i of the year. Record 0 is never written.
+inline VbArray<RecordGiorno, 0, 366> Giorni;
+
+// Builds a fresh year dated from 1 January of today's year (the clock's, not
+// DataCorrente's): record i carries 1 January + (i - 1) days. An error is
+// reported as "ERRORE : "; the records not yet built keep what they held.
+void InizializzaAnno();
+
+// Empties one record, keeping its Giorno and Data. An index outside 0..366 is
+// error 9, raised to the caller.
+void AzzeraRecordGiorno(int16_t Giorno);
+
+} // namespace Module1
