@@ -26,6 +26,16 @@ std::optional<QString> DialoghiFinti::mostra(const RichiestaDialogo& richiesta) 
     return scelta;
 }
 
+void StampanteFinta::apri() {
+    ++aperture;
+    if (erroreApertura != 0) sollevaErrore(erroreApertura);
+}
+
+void StampanteFinta::stampa(const DocumentoStampa& documento) {
+    if (erroreStampa != 0) sollevaErrore(erroreStampa);
+    stampati.push_back(documento);
+}
+
 ServiziFinti::ServiziFinti()
     : vecchiMessaggi_(ServizioMessaggi::installa(&messaggi)),
       vecchiDialoghi_(ServizioDialogoFile::installa(&dialoghi)),
@@ -37,6 +47,7 @@ ServiziFinti::~ServiziFinti() {
     ServizioDialogoFile::installa(vecchiDialoghi_);
     ServizioOrologio::installa(vecchioOrologio_);
     ServizioPuntatore::installa(vecchioPuntatore_);
+    ServizioStampante::installa(vecchiaStampante_);
 }
 
 QByteArray leggiByte(const QString& percorso) {

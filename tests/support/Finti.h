@@ -4,6 +4,8 @@
 #include "MessageBox.h"
 #include "Orologio.h"
 #include "Puntatore.h"
+#include "RuntimeError.h"
+#include "Stampante.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -54,6 +56,26 @@ public:
     }
 };
 
+// Records every document the printer object ends. A number other than 0 in
+// erroreApertura or erroreStampa makes the opening of a document or the
+// sending of one fail with that run-time error (482 for a printer error).
+class StampanteFinta : public StampanteService {
+public:
+    std::vector<DocumentoStampa> stampati;
+    int aperture = 0;
+    int erroreApertura = 0;
+    int erroreStampa = 0;
+
+    // The printer object starts and ends each test without a document.
+    StampanteFinta() { Printer().KillDoc(); }
+    ~StampanteFinta() override { Printer().KillDoc(); }
+    StampanteFinta(const StampanteFinta&) = delete;
+    StampanteFinta& operator=(const StampanteFinta&) = delete;
+
+    void apri() override;
+    void stampa(const DocumentoStampa& documento) override;
+};
+
 // Installs every fake for the life of the object and puts the previous services back.
 class ServiziFinti {
 public:
@@ -61,6 +83,7 @@ public:
     DialoghiFinti dialoghi;
     OrologioFinto orologio;
     PuntatoreFinto puntatore;
+    StampanteFinta stampante;
 
     ServiziFinti();
     ~ServiziFinti();
@@ -72,6 +95,7 @@ private:
     DialogoFileService* vecchiDialoghi_;
     OrologioService* vecchioOrologio_;
     PuntatoreService* vecchioPuntatore_;
+    StampanteService* vecchiaStampante_ = ServizioStampante::installa(&stampante);
 };
 
 QByteArray leggiByte(const QString& percorso);
