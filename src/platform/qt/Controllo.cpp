@@ -1,21 +1,19 @@
 #include "Controllo.h"
 
-#include "App.h"
-#include "FileSystem.h"
+#include "Cursore.h"
 #include "GestoreFocus.h"
 #include "MessageBox.h"
 #include "RuntimeError.h"
 
-#include <QBitmap>
-#include <QCursor>
-#include <QFileInfo>
-#include <QPixmap>
+#include <QFont>
+#include <QPalette>
 #include <QVariant>
 #include <QWidget>
 
 namespace {
 constexpr const char* kProprieta = "vorlen_controllo";
-}
+constexpr int kPuntatorePersonalizzato = 99;
+} // namespace
 
 Controllo::Controllo(QWidget* widget, QString nome) : widget_(widget), nome_(std::move(nome)) {
     widget_->setProperty(kProprieta, QVariant::fromValue(static_cast<void*>(this)));
@@ -24,7 +22,9 @@ Controllo::Controllo(QWidget* widget, QString nome) : widget_(widget), nome_(std
 
 Controllo::~Controllo() {
     GestoreFocus::dimentica(this);
-    widget_->setProperty(kProprieta, QVariant());
+    // The widget goes with its control, so that no Qt event of a window being
+    // torn down reaches a handler of a control that no longer exists.
+    delete widget_.data();
 }
 
 Controllo* Controllo::di(const QWidget* widget) {
@@ -47,6 +47,8 @@ void Controllo::setVisible(bool visibile) {
 
 void Controllo::setEnabled(bool abilitato) {
     abilitato_ = abilitato;
+    // As for hiding: Qt would pass the focus on to the next widget.
+    if (!abilitato && widget_->hasFocus()) widget_->clearFocus();
     widget_->setEnabled(abilitato);
 }
 
@@ -58,11 +60,38 @@ void Controllo::Move(int left, int top, int width, int height) {
     widget_->setGeometry(pixel(left), pixel(top), pixel(width), pixel(height));
 }
 
+void Controllo::setBackColor(const QColor& colore) {
+    QPalette p = widget_->palette();
+    for (auto ruolo : {QPalette::Window, QPalette::Base, QPalette::Button})
+        p.setColor(ruolo, colore);
+    widget_->setPalette(p);
+    widget_->setAutoFillBackground(true);
+}
+
+void Controllo::setForeColor(const QColor& colore) {
+    QPalette p = widget_->palette();
+    for (auto ruolo : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(ruolo, colore);
+    widget_->setPalette(p);
+}
+
+void Controllo::setFont(const QString& nome, double punti, bool grassetto) {
+    QFont font(nome);
+    font.setPointSizeF(punti);
+    font.setBold(grassetto);
+    widget_->setFont(font);
+}
+
+void Controllo::setToolTipText(const QString& testo) {
+    widget_->setToolTip(testo);
+}
+
 void Controllo::SetFocus() {
     if (!visibile_ || !abilitato_ || !puoAvereFocus()) sollevaErrore(Err::ArgomentoNonValido);
     GestoreFocus::sposta(this);
-    if (GestoreFocus::attuale() == this && widget_->window()->isVisible())
-        widget_->setFocus(Qt::OtherFocusReason);
+    // In a window that is not active Qt only remembers the widget, which then
+    // gets the focus when the window comes to the front.
+    if (GestoreFocus::attuale() == this) widget_->setFocus(Qt::OtherFocusReason);
 }
 
 bool Controllo::haFocus() const {
@@ -71,15 +100,19 @@ bool Controllo::haFocus() const {
 
 void Controllo::setMousePointer(int codice) {
     puntatore_ = codice;
-    if (codice == 0) widget_->unsetCursor();
+    applicaPuntatore();
 }
 
 void Controllo::setMouseIcon(const QString& fileCursore) {
-    const QString nativo = percorsoNativo(fileCursore);
-    if (!QFileInfo(nativo).isFile()) sollevaErrore(Err::FileNonTrovato);
-    const QPixmap immagine(nativo);
-    if (immagine.isNull()) sollevaErrore(Err::ValoreProprieta);
-    widget_->setCursor(QCursor(immagine, 0, 0));
+    icona_ = caricaCursore(fileCursore);
+    applicaPuntatore();
+}
+
+void Controllo::applicaPuntatore() {
+    if (puntatore_ == kPuntatorePersonalizzato && icona_)
+        widget_->setCursor(*icona_);
+    else
+        widget_->unsetCursor();
 }
 
 void Controllo::daUtente(const std::function<void()>& evento) const {

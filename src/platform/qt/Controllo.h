@@ -2,8 +2,12 @@
 
 #include "Evento.h"
 
+#include <QColor>
+#include <QCursor>
+#include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -14,7 +18,8 @@ constexpr int pixel(int twips) {
 }
 
 // What every control of a window has: a name, its own Visible and Enabled
-// flags, a position in twips, a mouse pointer, and the focus events.
+// flags, a position in twips, colours, font, a mouse pointer, and the focus
+// events. The control owns its widget.
 class Controllo {
 public:
     Controllo(QWidget* widget, QString nome);
@@ -37,14 +42,20 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
+    void setBackColor(const QColor& colore);
+    void setForeColor(const QColor& colore);
+    void setFont(const QString& nome, double punti, bool grassetto = false);
+    void setToolTipText(const QString& testo);
+
     // Moves the focus here; error 5 when the control is hidden, disabled or
     // cannot hold the focus.
     void SetFocus();
     bool haFocus() const;
     virtual bool puoAvereFocus() const { return false; }
 
-    // Mouse pointer by code (0 default, 99 custom); MouseIcon loads the custom
-    // picture from a cursor file (error 53 when it is missing).
+    // Mouse pointer by code (0 default, 99 the custom picture of MouseIcon);
+    // MouseIcon loads that picture from a cursor file (error 53 when it is
+    // missing), shown while the pointer is 99.
     int MousePointer() const { return puntatore_; }
     void setMousePointer(int codice);
     void setMouseIcon(const QString& fileCursore);
@@ -61,10 +72,13 @@ protected:
     void daUtente(const std::function<void()>& evento) const;
 
 private:
-    QWidget* widget_;
+    void applicaPuntatore();
+
+    QPointer<QWidget> widget_;
     QString nome_;
     bool visibile_ = true;
     bool abilitato_ = true;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int puntatore_ = 0;
+    std::optional<QCursor> icona_;
 };

@@ -11,21 +11,42 @@
 namespace {
 
 Controllo* g_corrente = nullptr;
+// The control whose GotFocus is still to come while the LostFocus of the
+// previous one runs.
+Controllo* g_inArrivo = nullptr;
+
+// Qt gives the focus back this way when a message box, a dialog or a pop-up
+// menu closes, and to the remembered widget of a window brought to the front.
+// Only the latter is a move: the focus passes to another window of ours.
+bool eUnRitorno(Qt::FocusReason motivo, const Controllo* controllo) {
+    if (motivo == Qt::PopupFocusReason) return true;
+    if (motivo != Qt::ActiveWindowFocusReason) return false;
+    return g_corrente && g_corrente->widget()->window() == controllo->widget()->window();
+}
+
+bool contieneFocus(const QWidget* widget) {
+    const QWidget* f = QApplication::focusWidget();
+    return f && (f == widget || widget->isAncestorOf(f));
+}
 
 class FiltroFocus : public QObject {
 public:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         if (evento->type() != QEvent::FocusIn || !oggetto->isWidgetType()) return false;
         const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
-        // Pop-ups, dialogs and message boxes give the focus back this way: no move.
-        if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason) return false;
         Controllo* controllo = Controllo::di(static_cast<QWidget*>(oggetto));
-        if (!controllo || !controllo->Visible()) return false;
+        if (!controllo || !controllo->Visible() || !controllo->puoAvereFocus()) return false;
+        if (eUnRitorno(motivo, controllo)) return false;
         try {
             GestoreFocus::sposta(controllo);
         } catch (const RuntimeError& e) {
             MsgBox(rapportoErrore(controllo->Name(), e));
         }
+        // A LostFocus handler may have hidden and shown again the control
+        // being entered, which takes Qt's focus away from it.
+        if (GestoreFocus::attuale() == controllo && controllo->Visible() &&
+            !contieneFocus(controllo->widget()))
+            controllo->widget()->setFocus(motivo);
         return false;
     }
 };
@@ -39,14 +60,26 @@ Controllo* GestoreFocus::attuale() {
 void GestoreFocus::sposta(Controllo* nuovo) {
     if (nuovo == g_corrente) return;
     Controllo* vecchio = g_corrente;
+    // A control that a LostFocus handler leaves again at once never had the
+    // focus: it gets neither GotFocus nor LostFocus.
+    const bool vecchioArrivato = vecchio != g_inArrivo;
+    Controllo* inArrivoPrima = g_inArrivo;
     g_corrente = nuovo;
-    if (vecchio) vecchio->LostFocus();
+    g_inArrivo = nuovo;
+    try {
+        if (vecchio && vecchioArrivato) vecchio->LostFocus();
+    } catch (...) {
+        g_inArrivo = inArrivoPrima;
+        throw;
+    }
+    g_inArrivo = inArrivoPrima;
     // A LostFocus handler may itself have moved the focus on.
     if (nuovo && g_corrente == nuovo) nuovo->GotFocus();
 }
 
 void GestoreFocus::dimentica(Controllo* controllo) {
     if (g_corrente == controllo) g_corrente = nullptr;
+    if (g_inArrivo == controllo) g_inArrivo = nullptr;
 }
 
 void GestoreFocus::installa() {

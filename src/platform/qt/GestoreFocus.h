@@ -14,7 +14,8 @@ Controllo* attuale();
 void sposta(Controllo* nuovo);
 // A control that goes away loses the focus silently.
 void dimentica(Controllo* controllo);
-// Follows the moves the user makes with the mouse and the keyboard.
+// Follows the moves the user makes with the mouse and the keyboard, and the
+// passing of the focus from one window of the program to another.
 void installa();
 
 } // namespace GestoreFocus

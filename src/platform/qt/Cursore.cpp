@@ -1,0 +1,14 @@
+#include "Cursore.h"
+
+#include "FileCursore.h"
+#include "RuntimeError.h"
+
+#include <QImage>
+#include <QPixmap>
+
+QCursor caricaCursore(const QString& percorso) {
+    const DatiCursore dati = leggiFileCursore(percorso);
+    QImage immagine;
+    if (!immagine.loadFromData(dati.immagine)) sollevaErrore(Err::ValoreProprieta);
+    return QCursor(QPixmap::fromImage(immagine), dati.hotspotX, dati.hotspotY);
+}

@@ -1,0 +1,153 @@
+#include "TextBox.h"
+
+#include "Cp1252.h"
+#include "RuntimeError.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The character code of a key as KeyPress reports it (0: no KeyPress).
+int codiceCarattere(const QKeyEvent& e) {
+    switch (e.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Delete:
+        return 0;
+    default:
+        break;
+    }
+    if (e.text().isEmpty()) return 0;
+    QByteArray byte;
+    aggiungiCp1252(byte, e.text().left(1));
+    return static_cast<unsigned char>(byte.at(0));
+}
+
+QString carattere(int codice) {
+    const char c = static_cast<char>(codice);
+    return daCp1252(&c, 1);
+}
+
+bool inserisceTesto(const QKeyEvent& e) {
+    constexpr auto kComandi = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return !e.text().isEmpty() && e.text().at(0).isPrint() && !(e.modifiers() & kComandi);
+}
+
+} // namespace
+
+class CasellaQt : public QLineEdit {
+public:
+    CasellaQt(QWidget* genitore, TextBox& box) : QLineEdit(genitore), box_(box) {
+        setAcceptDrops(false);
+        // The limit is ours and applies to typing only; Qt's would cut text set by code.
+        setMaxLength(std::numeric_limits<int>::max());
+        connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { modificato(t); });
+    }
+
+    // The text as the last change left it, to undo what the limit refuses.
+    QString precedente;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const int codice = codiceCarattere(*e);
+        if (codice == 0) {
+            QLineEdit::keyPressEvent(e);
+            return;
+        }
+        int KeyAscii = codice;
+        const QPointer<CasellaQt> vivo(this);
+        box_.daUtente([&] { box_.KeyPress(KeyAscii); });
+        if (!vivo) return;
+        e->accept();
+        if (KeyAscii == 0) return;
+        if (KeyAscii != codice) {
+            QKeyEvent sostituto(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                                carattere(KeyAscii));
+            inserisci(&sostituto);
+        } else {
+            inserisci(e);
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        premuto_ = true;
+        QLineEdit::mousePressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        // The release that ends a double click raises no second Click.
+        doppio_ = true;
+        QLineEdit::mouseDoubleClickEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const bool click = premuto_ && !doppio_ && e->button() == Qt::LeftButton &&
+                           rect().contains(e->position().toPoint());
+        premuto_ = doppio_ = false;
+        QLineEdit::mouseReleaseEvent(e);
+        if (click) box_.daUtente([this] { box_.Click(); });
+    }
+
+private:
+    void inserisci(QKeyEvent* e) {
+        const int massimo = box_.MaxLength();
+        if (massimo > 0 && inserisceTesto(*e) &&
+            text().size() - selectedText().size() + e->text().size() > massimo)
+            return;
+        QLineEdit::keyPressEvent(e);
+    }
+
+    void modificato(const QString& testo) {
+        const int massimo = box_.MaxLength();
+        if (massimo > 0 && testo.size() > massimo && testo.size() > precedente.size()) {
+            // A paste beyond the limit is refused whole.
+            const int cursore = cursorPosition() - int(testo.size() - precedente.size());
+            setText(precedente);
+            setCursorPosition(std::max(0, cursore));
+            return;
+        }
+        precedente = testo;
+        box_.daUtente([this] { box_.Change(); });
+    }
+
+    TextBox& box_;
+    bool premuto_ = false;
+    bool doppio_ = false;
+};
+
+TextBox::TextBox(QWidget* genitore, const QString& nome)
+    : Controllo(new CasellaQt(genitore, *this), nome) {}
+
+QLineEdit* TextBox::casella() const {
+    return static_cast<QLineEdit*>(widget());
+}
+
+QString TextBox::Text() const {
+    return casella()->text();
+}
+
+void TextBox::setText(const QString& testo) {
+    auto* c = static_cast<CasellaQt*>(casella());
+    const bool cambia = testo != c->text();
+    c->precedente = testo;
+    c->setText(testo);
+    c->setCursorPosition(0);
+    if (cambia) Change();
+}
+
+void TextBox::setMaxLength(int caratteri) {
+    if (caratteri < 0) sollevaErrore(Err::ValoreProprieta);
+    lunghezzaMassima_ = caratteri;
+}
+
+void TextBox::setAlignment(int allineamento) {
+    casella()->setAlignment(allineamentoQt(allineamento) | Qt::AlignVCenter);
+    allineamento_ = allineamento;
+}

@@ -1,0 +1,91 @@
+#include "CheckBox.h"
+#include "CommandButton.h"
+#include "Finti.h"
+#include "GestoreFocus.h"
+#include "Line.h"
+#include "PictureBox.h"
+#include "RuntimeError.h"
+#include "Shape.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ControlliTest : public testing::Test {
+protected:
+    QWidget finestra;
+
+    void mostra() {
+        finestra.resize(400, 300);
+        finestra.show();
+        QApplication::setActiveWindow(&finestra);
+    }
+};
+
+TEST_F(ControlliTest, IlPulsantePrendeIlFocusEDaClick) {
+    PictureBox pct(&finestra, QStringLiteral("pctGiornoAnno"));
+    CommandButton cmd(&finestra, QStringLiteral("cmdListaKM"));
+    cmd.setCaption(QStringLiteral("&Salva"));
+    cmd.Move(0, 600, 1500, 450);
+    mostra();
+    pct.SetFocus();
+    QStringList log;
+    pct.LostFocus.connetti([&] { log << QStringLiteral("pct-"); });
+    cmd.Click.connetti([&] { log << QStringLiteral("Click"); });
+    QTest::mouseClick(cmd.widget(), Qt::LeftButton);
+    EXPECT_EQ(log, QStringList({"pct-", "Click"}));
+    EXPECT_EQ(GestoreFocus::attuale(), &cmd);
+    EXPECT_EQ(cmd.Caption(), QStringLiteral("&Salva"));
+    EXPECT_EQ(static_cast<QPushButton*>(cmd.widget())->shortcut(), QKeySequence("Alt+S"));
+}
+
+TEST_F(ControlliTest, IlValoreDellaCasellaDiSpuntaDaClickQuandoCambia) {
+    CheckBox chk(&finestra, QStringLiteral("chk"));
+    chk.Move(0, 0, 1500, 300);
+    mostra();
+    int click = 0;
+    chk.Click.connetti([&] { ++click; });
+    chk.setValue(1);
+    chk.setValue(1);
+    EXPECT_EQ(click, 1);
+    QTest::mouseClick(chk.widget(), Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_EQ(chk.Value(), 0);
+    EXPECT_EQ(click, 2);
+    EXPECT_THROW(chk.setValue(2), RuntimeError);
+}
+
+TEST_F(ControlliTest, LaPictureBoxContieneControlliEPrendeIlFocus) {
+    PictureBox pct(&finestra, QStringLiteral("pctGiornoAnno"));
+    pct.Move(1500, 1500, 3000, 1500);
+    CommandButton dentro(pct.contenitore(), QStringLiteral("cmd"));
+    dentro.Move(150, 150, 750, 300);
+    EXPECT_EQ(dentro.widget()->mapTo(&finestra, QPoint(0, 0)), QPoint(110, 110));
+    EXPECT_EQ(Controllo::di(dentro.widget()), &dentro);
+    pct.SetFocus();
+    EXPECT_EQ(GestoreFocus::attuale(), &pct);
+    QPixmap figura(10, 10);
+    pct.setPicture(figura);
+    EXPECT_EQ(pct.Picture().size(), QSize(10, 10));
+}
+
+TEST_F(ControlliTest, FormeELineeNonPrendonoIlMouse) {
+    Shape shp(&finestra, QStringLiteral("shp1"));
+    shp.Move(150, 150, 1500, 750);
+    Line lin(&finestra, QStringLiteral("Line1"));
+    lin.setBorderWidth(2);
+    lin.setEstremi(3000, 1500, 150, 1500);
+    EXPECT_EQ(shp.widget()->geometry(), QRect(10, 10, 100, 50));
+    EXPECT_EQ(lin.widget()->geometry(), QRect(10, 100, 192, 2));
+    EXPECT_EQ(lin.Left(), 150);
+    EXPECT_EQ(lin.X1(), 3000);
+    for (const Controllo* c : std::initializer_list<const Controllo*>{&shp, &lin})
+        EXPECT_TRUE(c->widget()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_THROW(shp.setFillStyle(2), RuntimeError);
+    EXPECT_THROW(lin.setBorderWidth(0), RuntimeError);
+}
+
+} // namespace
