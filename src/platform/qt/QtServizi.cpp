@@ -3,6 +3,7 @@
 #include "DialogoFile.h"
 #include "MessageBox.h"
 #include "Puntatore.h"
+#include "StampanteQt.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -116,4 +117,5 @@ void installaServiziQt() {
     ServizioMessaggi::installa(&messaggi);
     ServizioDialogoFile::installa(&dialogo);
     ServizioPuntatore::installa(&puntatore);
+    installaStampanteQt();
 }
