@@ -1,0 +1,184 @@
+#include "ListBox.h"
+
+#include "CodiciInput.h"
+#include "GestoreFocus.h"
+#include "RuntimeError.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+
+// The widget leaves every mouse decision to its control: Qt would select on
+// any button and drag the selection along.
+class VistaLista : public QListWidget {
+public:
+    VistaLista(QWidget* genitore, ListBox* controllo)
+        : QListWidget(genitore), controllo_(controllo) {
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        // The focus comes from Tab or from a left click handled below, never
+        // from Qt's click rule, which knows no buttons.
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { premuto(e, false); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { premuto(e, true); }
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        controllo_->rilasciato(codicePulsante(e->button()), codiceMaiuscole(e->modifiers()),
+                               e->position().toPoint());
+    }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        const int codice = codiceCarattere(*e);
+        if (codice != 0 && !controllo_->tasto(codice)) return;
+        // Enter and Esc belong to the window's handlers, not to Qt's item view.
+        if (codice == 13 || codice == 27) return;
+        const int prima = controllo_->ListIndex();
+        QListWidget::keyPressEvent(e);
+        if (controllo_->ListIndex() != prima) controllo_->daUtente([this] { controllo_->Click(); });
+    }
+
+private:
+    void premuto(QMouseEvent* e, bool doppio) {
+        const QPoint punto = e->position().toPoint();
+        const QListWidgetItem* voce = itemAt(punto);
+        controllo_->premuto(codicePulsante(e->button()), codiceMaiuscole(e->modifiers()), punto,
+                            voce ? row(voce) : -1, doppio);
+    }
+
+    ListBox* controllo_;
+};
+
+ListBox::ListBox(QWidget* genitore, const QString& nome)
+    : Controllo(new VistaLista(genitore, this), nome) {}
+
+QListWidget* ListBox::lista() const {
+    return static_cast<QListWidget*>(widget());
+}
+
+void ListBox::AddItem(const QString& voce, int indice) {
+    if (indice == -1) indice = ListCount();
+    if (indice < 0 || indice > ListCount()) sollevaErrore(Err::ArgomentoNonValido);
+    lista()->insertItem(indice, voce);
+}
+
+void ListBox::RemoveItem(int indice) {
+    if (indice < 0 || indice >= ListCount()) sollevaErrore(Err::ArgomentoNonValido);
+    const bool eraSelezionata = indice == ListIndex();
+    delete lista()->takeItem(indice);
+    if (eraSelezionata) lista()->selectionModel()->clear();
+}
+
+void ListBox::Clear() {
+    lista()->clear();
+}
+
+QString ListBox::List(int indice) const {
+    const QListWidgetItem* voce = lista()->item(indice);
+    return voce ? voce->text() : QString();
+}
+
+int ListBox::ListCount() const {
+    return lista()->count();
+}
+
+int ListBox::ListIndex() const {
+    const QList<QListWidgetItem*> scelte = lista()->selectedItems();
+    return scelte.isEmpty() ? -1 : lista()->row(scelte.front());
+}
+
+void ListBox::setListIndex(int indice) {
+    if (indice < -1 || indice >= ListCount()) sollevaErrore(Err::ValoreProprieta);
+    seleziona(indice);
+    Click();
+}
+
+QString ListBox::Text() const {
+    return List(ListIndex());
+}
+
+void ListBox::seleziona(int indice) {
+    if (indice < 0) {
+        lista()->selectionModel()->clear();
+        return;
+    }
+    lista()->setCurrentRow(indice, QItemSelectionModel::ClearAndSelect);
+    lista()->scrollToItem(lista()->item(indice));
+}
+
+void ListBox::setCarattereFisso(double punti) {
+    QFont font(QStringLiteral("Courier"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(punti);
+    widget()->setFont(font);
+}
+
+void ListBox::prendiFocus() {
+    GestoreFocus::sposta(this);
+    // A GotFocus handler may have sent the focus on at once.
+    if (GestoreFocus::attuale() == this) widget()->setFocus(Qt::MouseFocusReason);
+}
+
+void ListBox::premuto(int pulsante, int maiuscole, QPoint punto, int riga, bool doppio) {
+    const int x = punto.x() * kTwipsPerPixel;
+    const int y = punto.y() * kTwipsPerPixel;
+    if (pulsante != 1) {
+        daUtente([&] { MouseDown(pulsante, maiuscole, x, y); });
+        return;
+    }
+    if (doppio) {
+        daUtente([this] { DblClick(); });
+        return;
+    }
+    daUtente([this] { prendiFocus(); });
+    daUtente([&] { MouseDown(pulsante, maiuscole, x, y); });
+    if (riga < 0 || riga >= ListCount()) return;
+    seleziona(riga);
+    daUtente([this] { Click(); });
+}
+
+void ListBox::rilasciato(int pulsante, int maiuscole, QPoint punto) {
+    daUtente([&] {
+        MouseUp(pulsante, maiuscole, punto.x() * kTwipsPerPixel, punto.y() * kTwipsPerPixel);
+    });
+}
+
+bool ListBox::tasto(int codice) {
+    daUtente([&] { KeyPress(codice); });
+    return codice != 0;
+}
+
+QPoint ListBox::puntoDellaRiga(int riga) const {
+    const QListWidgetItem* voce = lista()->item(riga);
+    return voce ? lista()->visualItemRect(voce).center() : QPoint();
+}
+
+void ListBox::clickDi(int pulsante, int riga) {
+    const QPoint punto = puntoDellaRiga(riga);
+    premuto(pulsante, 0, punto, riga, false);
+    rilasciato(pulsante, 0, punto);
+}
+
+void ListBox::clickSinistro(int riga) {
+    clickDi(1, riga);
+}
+
+void ListBox::doppioClick(int riga) {
+    clickDi(1, riga);
+    const QPoint punto = puntoDellaRiga(riga);
+    premuto(1, 0, punto, riga, true);
+    rilasciato(1, 0, punto);
+}
+
+void ListBox::clickDestro(int riga) {
+    clickDi(2, riga);
+}
+
+void ListBox::premiTasto(int tasto, const QString& testo) {
+    QKeyEvent evento(QEvent::KeyPress, tasto, Qt::NoModifier, testo);
+    QCoreApplication::sendEvent(widget(), &evento);
+}
