@@ -36,17 +36,25 @@ void StampanteFinta::stampa(const DocumentoStampa& documento) {
     stampati.push_back(documento);
 }
 
+bool GuidaFinta::winHelp(const QString& fileGuida, int comando, std::uint32_t dati) {
+    chiamate.push_back({fileGuida, comando, dati});
+    if (errore) throw *errore;
+    return riuscita;
+}
+
 ServiziFinti::ServiziFinti()
     : vecchiMessaggi_(ServizioMessaggi::installa(&messaggi)),
       vecchiDialoghi_(ServizioDialogoFile::installa(&dialoghi)),
       vecchioOrologio_(ServizioOrologio::installa(&orologio)),
-      vecchioPuntatore_(ServizioPuntatore::installa(&puntatore)) {}
+      vecchioPuntatore_(ServizioPuntatore::installa(&puntatore)),
+      vecchiaGuida_(ServizioGuida::installa(&guida)) {}
 
 ServiziFinti::~ServiziFinti() {
     ServizioMessaggi::installa(vecchiMessaggi_);
     ServizioDialogoFile::installa(vecchiDialoghi_);
     ServizioOrologio::installa(vecchioOrologio_);
     ServizioPuntatore::installa(vecchioPuntatore_);
+    ServizioGuida::installa(vecchiaGuida_);
     ServizioStampante::installa(vecchiaStampante_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialogoFile.h"
+#include "Guida.h"
 #include "MessageBox.h"
 #include "Orologio.h"
 #include "Puntatore.h"
@@ -76,6 +77,21 @@ public:
     void stampa(const DocumentoStampa& documento) override;
 };
 
+struct ChiamataGuida {
+    QString fileGuida;
+    int comando;
+    std::uint32_t dati;
+};
+
+class GuidaFinta : public GuidaService {
+public:
+    std::vector<ChiamataGuida> chiamate;
+    bool riuscita = true;
+    std::optional<RuntimeError> errore; // raised by every call when set, as a missing engine does
+
+    bool winHelp(const QString& fileGuida, int comando, std::uint32_t dati) override;
+};
+
 // Installs every fake for the life of the object and puts the previous services back.
 class ServiziFinti {
 public:
@@ -83,6 +99,7 @@ public:
     DialoghiFinti dialoghi;
     OrologioFinto orologio;
     PuntatoreFinto puntatore;
+    GuidaFinta guida;
     StampanteFinta stampante;
 
     ServiziFinti();
@@ -95,6 +112,7 @@ private:
     DialogoFileService* vecchiDialoghi_;
     OrologioService* vecchioOrologio_;
     PuntatoreService* vecchioPuntatore_;
+    GuidaService* vecchiaGuida_;
     StampanteService* vecchiaStampante_ = ServizioStampante::installa(&stampante);
 };
 
