@@ -1,8 +1,9 @@
 #include "ListBox.h"
 
-#include "CodiciInput.h"
+#include "CodiceCarattere.h"
 #include "GestoreFocus.h"
 #include "RuntimeError.h"
+#include "TastiMouse.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -27,13 +28,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override { premuto(e, true); }
     void mouseMoveEvent(QMouseEvent*) override {}
     void mouseReleaseEvent(QMouseEvent* e) override {
-        controllo_->rilasciato(codicePulsante(e->button()), codiceMaiuscole(e->modifiers()),
-                               e->position().toPoint());
+        controllo_->rilasciato(codiceTastoMouse(e->button()));
     }
 
     void keyPressEvent(QKeyEvent* e) override {
         const int codice = codiceCarattere(*e);
-        if (codice != 0 && !controllo_->tasto(codice)) return;
+        if (codice != 0 && !controllo_->carattere(codice)) return;
         // Enter and Esc belong to the window's handlers, not to Qt's item view.
         if (codice == 13 || codice == 27) return;
         const int prima = controllo_->ListIndex();
@@ -43,10 +43,8 @@ protected:
 
 private:
     void premuto(QMouseEvent* e, bool doppio) {
-        const QPoint punto = e->position().toPoint();
-        const QListWidgetItem* voce = itemAt(punto);
-        controllo_->premuto(codicePulsante(e->button()), codiceMaiuscole(e->modifiers()), punto,
-                            voce ? row(voce) : -1, doppio);
+        const QListWidgetItem* voce = itemAt(e->position().toPoint());
+        controllo_->premuto(codiceTastoMouse(e->button()), voce ? row(voce) : -1, doppio);
     }
 
     ListBox* controllo_;
@@ -123,11 +121,12 @@ void ListBox::prendiFocus() {
     if (GestoreFocus::attuale() == this) widget()->setFocus(Qt::MouseFocusReason);
 }
 
-void ListBox::premuto(int pulsante, int maiuscole, QPoint punto, int riga, bool doppio) {
-    const int x = punto.x() * kTwipsPerPixel;
-    const int y = punto.y() * kTwipsPerPixel;
-    if (pulsante != 1) {
-        daUtente([&] { MouseDown(pulsante, maiuscole, x, y); });
+// A left press takes the focus, then selects the line under the pointer (a
+// Click also on the line already selected); the second press of a double
+// click gives DblClick only. Other buttons touch neither focus nor selection.
+void ListBox::premuto(int tasto, int riga, bool doppio) {
+    if (tasto != vb::TastoSinistro) {
+        daUtente([&] { MouseDown(tasto); });
         return;
     }
     if (doppio) {
@@ -135,47 +134,38 @@ void ListBox::premuto(int pulsante, int maiuscole, QPoint punto, int riga, bool 
         return;
     }
     daUtente([this] { prendiFocus(); });
-    daUtente([&] { MouseDown(pulsante, maiuscole, x, y); });
+    daUtente([&] { MouseDown(tasto); });
     if (riga < 0 || riga >= ListCount()) return;
     seleziona(riga);
     daUtente([this] { Click(); });
 }
 
-void ListBox::rilasciato(int pulsante, int maiuscole, QPoint punto) {
-    daUtente([&] {
-        MouseUp(pulsante, maiuscole, punto.x() * kTwipsPerPixel, punto.y() * kTwipsPerPixel);
-    });
+void ListBox::rilasciato(int tasto) {
+    daUtente([&] { MouseUp(tasto); });
 }
 
-bool ListBox::tasto(int codice) {
+bool ListBox::carattere(int codice) {
     daUtente([&] { KeyPress(codice); });
     return codice != 0;
 }
 
-QPoint ListBox::puntoDellaRiga(int riga) const {
-    const QListWidgetItem* voce = lista()->item(riga);
-    return voce ? lista()->visualItemRect(voce).center() : QPoint();
-}
-
-void ListBox::clickDi(int pulsante, int riga) {
-    const QPoint punto = puntoDellaRiga(riga);
-    premuto(pulsante, 0, punto, riga, false);
-    rilasciato(pulsante, 0, punto);
+void ListBox::clickDi(int tasto, int riga) {
+    premuto(tasto, riga, false);
+    rilasciato(tasto);
 }
 
 void ListBox::clickSinistro(int riga) {
-    clickDi(1, riga);
+    clickDi(vb::TastoSinistro, riga);
 }
 
 void ListBox::doppioClick(int riga) {
-    clickDi(1, riga);
-    const QPoint punto = puntoDellaRiga(riga);
-    premuto(1, 0, punto, riga, true);
-    rilasciato(1, 0, punto);
+    clickDi(vb::TastoSinistro, riga);
+    premuto(vb::TastoSinistro, riga, true);
+    rilasciato(vb::TastoSinistro);
 }
 
 void ListBox::clickDestro(int riga) {
-    clickDi(2, riga);
+    clickDi(vb::TastoDestro, riga);
 }
 
 void ListBox::premiTasto(int tasto, const QString& testo) {

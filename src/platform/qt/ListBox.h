@@ -47,19 +47,18 @@ public:
     // The character typed (13 for Enter, 27 for Esc); a handler that sets it
     // to 0 drops the key.
     Evento<int&> KeyPress;
-    // Button (1 left, 2 right), shift state, X and Y in twips.
-    Evento<int, int, int, int> MouseDown;
-    Evento<int, int, int, int> MouseUp;
+    // The button pressed or released: vb::TastoSinistro, vb::TastoDestro, ...
+    Evento<int> MouseDown;
+    Evento<int> MouseUp;
 
 private:
     friend class VistaLista;
 
     QListWidget* lista() const;
     void seleziona(int indice);
-    void premuto(int pulsante, int maiuscole, QPoint punto, int riga, bool doppio);
-    void rilasciato(int pulsante, int maiuscole, QPoint punto);
-    bool tasto(int codice);
+    void premuto(int tasto, int riga, bool doppio);
+    void rilasciato(int tasto);
+    bool carattere(int codice);
     void prendiFocus();
-    QPoint puntoDellaRiga(int riga) const;
-    void clickDi(int pulsante, int riga);
+    void clickDi(int tasto, int riga);
 };

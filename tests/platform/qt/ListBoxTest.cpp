@@ -23,9 +23,8 @@ protected:
         lista.DblClick.connetti([this] { eventi << QStringLiteral("DblClick"); });
         lista.GotFocus.connetti([this] { eventi << QStringLiteral("GotFocus"); });
         lista.MouseDown.connetti(
-            [this](int b, int, int, int) { eventi << QStringLiteral("MouseDown %1").arg(b); });
-        lista.MouseUp.connetti(
-            [this](int b, int, int, int) { eventi << QStringLiteral("MouseUp %1").arg(b); });
+            [this](int b) { eventi << QStringLiteral("MouseDown %1").arg(b); });
+        lista.MouseUp.connetti([this](int b) { eventi << QStringLiteral("MouseUp %1").arg(b); });
     }
 
     ServiziFinti servizi;

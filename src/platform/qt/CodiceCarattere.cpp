@@ -1,4 +1,4 @@
-#include "CodiciInput.h"
+#include "CodiceCarattere.h"
 
 #include "Cp1252.h"
 
@@ -22,22 +22,4 @@ int codiceCarattere(const QKeyEvent& evento) {
     QByteArray ansi;
     aggiungiCp1252(ansi, testo.left(1));
     return static_cast<unsigned char>(ansi.at(0));
-}
-
-int codicePulsante(Qt::MouseButton pulsante) {
-    switch (pulsante) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-int codiceMaiuscole(Qt::KeyboardModifiers modificatori) {
-    return (modificatori & Qt::ShiftModifier ? 1 : 0) |
-           (modificatori & Qt::ControlModifier ? 2 : 0) | (modificatori & Qt::AltModifier ? 4 : 0);
 }
