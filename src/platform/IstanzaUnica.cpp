@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 
 QString fileBloccoPer(const QString& chiave) {
     // The runtime folder is the user's own, so the same program started by
-    // another user takes its own lock.
-    QString cartella = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (cartella.isEmpty()) cartella = QDir::tempPath();
+    // another user takes its own lock. (Asked of the environment: Qt would
+    // complain on standard error where it is not set.)
+    QString cartella = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (cartella.isEmpty() || !QDir(cartella).exists()) cartella = QDir::tempPath();
     // The home folder names the user as well, should the folder be shared.
     const QString identita = chiave + u'\n' + QDir::homePath();
     const QByteArray impronta =

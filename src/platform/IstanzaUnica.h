@@ -6,8 +6,8 @@
 class QLockFile;
 
 // A lock that one process of one user holds on a key for its lifetime, in the
-// user's own runtime folder. A lock left by a process that has ended is taken
-// over; a lock held by a running process is never, however old.
+// user's runtime folder (the temporary folder where there is none). A lock left by a process that
+// has ended is taken over; a lock held by a running process is never, however old.
 class IstanzaUnica {
 public:
     explicit IstanzaUnica(const QString& chiave);
