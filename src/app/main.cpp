@@ -1,14 +1,18 @@
+#include "Finestre.h"
+#include "GestoreFocus.h"
+#include "IstanzaUnica.h"
 #include "QtServizi.h"
+#include "frmMain.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorlendario"));
+    // A second copy ends at once, silently, before anything is shown.
+    if (altraCopiaInEsecuzione()) return 0;
     installaServiziQt();
-    QMainWindow finestra;
-    finestra.setWindowTitle(QStringLiteral("Vorlendario"));
-    finestra.show();
+    GestoreFocus::installa();
+    Finestre::mostra<frmMain>();
     return app.exec();
 }

@@ -1,0 +1,95 @@
+#include "frmMain.h"
+
+#include "App.h"
+#include "CalendarioGare.h"
+#include "FileAnno.h"
+#include "FileSequenziale.h"
+#include "FileSystem.h"
+#include "GestioneErrori.h"
+#include "Giorni.h"
+#include "ListePercorso.h"
+#include "Module1.h"
+#include "Orologio.h"
+#include "Tabella.h"
+#include "Testi.h"
+
+using namespace Module1;
+
+void frmMain::AzzeraStatoFinestra() {
+    AzzeraScalariCondivisi();
+    DataMinima = QDate(2001, 1, 1);
+    DataMassima = QDate(2099, 12, 31);
+    Giorno = 1;
+    Mese = 1;
+    Anno = 1;
+    NoteAperte = 0;
+    ListaAttiva = 0;
+    UltimoPeso = 0;
+    KmPercorsi = 0;
+    GiorniCorseAnno = 0;
+    NumGare = 0;
+    NomeFile.clear();
+    NomeDiario.clear();
+    RisultatoDir.clear();
+    NuovoAnnullato = 0;
+}
+
+void frmMain::avvio() {
+    HelpFile = App::Path() + QStringLiteral("/Guida.hlp");
+    InizializzaAnno();
+    InizializzaPercorsi();
+    InizializzaCalendarioGare();
+    AzzeraStatoFinestra();
+    DataCorrente = Oggi();
+    if (DataCorrente > DataMassima) DataCorrente = DataMassima;
+    if (DataCorrente < DataMinima) DataCorrente = DataMinima;
+    Data();
+    CaricaNomeFile();
+    CaricaFileAnno(NomeFile);
+    NomeFleListe();
+    lblNomeFile.setCaption(NomeDiario);
+    CartellaDati = CAPTIONDIR(NomeFile);
+    if (!cartellaEsiste(CartellaDati) && !fileEsiste(CartellaDati)) creaCartella(CartellaDati);
+    if (!cartellaHaFile(CartellaDati)) seminaCartellaDati();
+    InizializzaListe();
+    VisualizzaGiorno();
+    DatiAnno();
+    CaricaListe();
+    CaricaNomeTabella();
+    if (!TabellaAttiva.isEmpty()) {
+        lblTabNomeFile.setCaption(SoloNomeFile(TabellaAttiva));
+        CaricaTabella(TabellaAttiva);
+    }
+    CaricaPercorsi();
+    InizializzaCalendarioGare();
+    CaricaCalendarioGare();
+}
+
+// A new data folder gets every file it will be read from.
+void frmMain::seminaCartellaDati() {
+    SalvaPercorsi();
+    SalvaCalendarioGare();
+    SalvaNomeTabella();
+    InizializzaListe();
+    SalvaListe();
+}
+
+void frmMain::CaricaNomeFile() {
+    try {
+        FileInput file(App::Path() + QStringLiteral("/nomeload"));
+        NomeFile = file.leggiStringa();
+        if (NomeFile.isEmpty()) NomeFile = App::Path() + QStringLiteral("/VorlenFile/prova.vrl");
+        dlgCommonDialog.FileName = NomeFile;
+    } catch (const RuntimeError& e) {
+        if (e.number == Err::FileNonTrovato) return;
+        MsgBox(rapportoErrore(QStringLiteral("CaricaNomeFile"), e));
+    }
+}
+
+void frmMain::NomeFleListe() {
+    conRapporto(QStringLiteral("NomeFleListe"), [this] {
+        const QString nome = NomeFile.mid(ultimoSeparatore(NomeFile) + 1);
+        const qsizetype punto = nome.lastIndexOf(u'.');
+        if (ultimoSeparatore(NomeFile) >= 0 && punto >= 0) NomeDiario = nome.left(punto);
+    });
+}

@@ -1,0 +1,206 @@
+#include "frmMain.h"
+
+#include "App.h"
+#include "GestioneErrori.h"
+#include "VbRuntime.h"
+
+namespace {
+constexpr int kPuntatorePersonalizzato = 99;
+constexpr int kPuntatoreNormale = 0;
+} // namespace
+
+const std::array<Label*, 15>& frmMain::etichetteDidascalia() {
+    static const std::array<Label*, 15> etichette = {
+        &lblPercorso,    &lblLunghezza, &lblKm,      &lblModo,     &lblFondo,
+        &lblTipo,        &lblOraInizio, &lblOraFine, &lblStagione, &lblTempoAtm,
+        &lblTemperatura, &lblCorridori, &lblPeso,    &lblTempoKm,  &lblRipetizioni};
+    return etichette;
+}
+
+void frmMain::CursoreMano() {
+    conRapporto(QStringLiteral("CursoreMano"), [this] {
+        for (Label* etichetta : etichetteDidascalia()) {
+            etichetta->setMousePointer(kPuntatorePersonalizzato);
+            etichetta->setMouseIcon(App::Path() + QStringLiteral("/mano.cur"));
+        }
+    });
+}
+
+void frmMain::CursoreNormale() {
+    for (Label* etichetta : etichetteDidascalia())
+        etichetta->setMousePointer(kPuntatoreNormale);
+}
+
+namespace {
+
+// Opens a spinner editor: its spinners shown, the focus on the first one.
+void apri(std::initializer_list<UpDown*> spinner, UpDown& fuoco) {
+    for (UpDown* s : spinner)
+        s->setVisible(true);
+    fuoco.SetFocus();
+}
+
+void chiudi(std::initializer_list<UpDown*> spinner) {
+    for (UpDown* s : spinner)
+        s->setVisible(false);
+}
+
+} // namespace
+
+void frmMain::ImmisMetri() {
+    conRapporto(QStringLiteral("ImmisMetri"), [this] {
+        apri({&upMetri, &upKM, &upMetro}, upMetri);
+        CursoreMano();
+    });
+}
+
+void frmMain::ImmisOraInizio() {
+    conRapporto(QStringLiteral("ImmisOraInizio"), [this] {
+        apri({&upMinutiInizio, &upOraInizio, &upSecondiInizio}, upOraInizio);
+        CursoreMano();
+    });
+}
+
+void frmMain::ImmisOraFine() {
+    conRapporto(QStringLiteral("ImmisOraFine"), [this] {
+        apri({&upMinutiFine, &upOraFine, &upSecondiFine}, upOraFine);
+        CursoreMano();
+    });
+}
+
+void frmMain::ImmisCorridori() {
+    conRapporto(QStringLiteral("ImmisCorridori"), [this] {
+        apri({&upCorridori}, upCorridori);
+        CursoreMano();
+    });
+}
+
+void frmMain::ImmisPeso() {
+    conRapporto(QStringLiteral("ImmisPeso"), [this] {
+        apri({&upPeso}, upPeso);
+        upPeso.setValue(UltimoPeso);
+        CursoreMano();
+    });
+}
+
+void frmMain::RipetizioniVolte() {
+    conRapporto(QStringLiteral("RipetizioniVolte"), [this] {
+        apri({&upRipetizioni}, upRipetizioni);
+        CursoreMano();
+    });
+}
+
+void frmMain::RipetizioniQuante() {
+    conRapporto(QStringLiteral("RipetizioniQuante"), [this] {
+        apri({&upRipetizioniQuante, &upRipetizioniTempi}, upRipetizioniQuante);
+        CursoreMano();
+    });
+}
+
+void frmMain::RipetizioniDistanza() {
+    conRapporto(QStringLiteral("RipetizioniDistanza"), [this] {
+        apri({&upRipetizioniDistanza}, upRipetizioniDistanza);
+        CursoreMano();
+    });
+}
+
+void frmMain::lblOraInizio_Click() {
+    conRapporto(QStringLiteral("lblOraInizio"), [this] { pctGiornoAnno.SetFocus(); });
+}
+
+void frmMain::collegaEditoriSpinner() {
+    // The value labels follow their spinners at every change.
+    const auto distanza = [this] {
+        lblImmisMetri.setCaption(QString::number(upKM.Value()) + u',' +
+                                 Format000(upMetri.Value() + upMetro.Value()));
+    };
+    upKM.Change.connetti(distanza);
+    upMetri.Change.connetti([this, distanza] {
+        upMetro.setValue(0);
+        distanza();
+    });
+    upMetro.Change.connetti(distanza);
+    const auto ora = [](Label& etichetta, UpDown& ore, UpDown& minuti, UpDown& secondi) {
+        return [&etichetta, &ore, &minuti, &secondi] {
+            etichetta.setCaption(QString::number(ore.Value()) + u':' + Format00(minuti.Value()) +
+                                 u':' + Format00(secondi.Value()));
+        };
+    };
+    const auto inizio = ora(lblImmisOraInizio, upOraInizio, upMinutiInizio, upSecondiInizio);
+    for (UpDown* s : {&upOraInizio, &upMinutiInizio, &upSecondiInizio})
+        s->Change.connetti(inizio);
+    const auto fine = ora(lblImmisOraFine, upOraFine, upMinutiFine, upSecondiFine);
+    for (UpDown* s : {&upOraFine, &upMinutiFine, &upSecondiFine})
+        s->Change.connetti(fine);
+    const auto numero = [](Label& etichetta, UpDown& spinner) {
+        spinner.Change.connetti(
+            [&etichetta, &spinner] { etichetta.setCaption(QString::number(spinner.Value())); });
+    };
+    numero(lblImmisCorridori, upCorridori);
+    numero(lblImmisPeso, upPeso);
+    numero(lblRipetizioniVolte, upRipetizioni);
+    numero(lblRipetizioniDistanza, upRipetizioniDistanza);
+    const auto ripetizione = [this] {
+        lblRipetizioniQuante.setCaption(QString::number(upRipetizioniQuante.Value()) + u':' +
+                                        Format00(upRipetizioniTempi.Value()));
+    };
+    upRipetizioniQuante.Change.connetti(ripetizione);
+    upRipetizioniTempi.Change.connetti(ripetizione);
+
+    // A value label opens its editor, or closes it when it is open.
+    const auto apriOChiudi = [this](Label& etichetta, UpDown& prova, void (frmMain::*apri)()) {
+        etichetta.Click.connetti([this, &etichetta, &prova, apri] {
+            conRapporto(etichetta.Name(), [this, &prova, apri] {
+                if (prova.Visible())
+                    pctGiornoAnno.SetFocus();
+                else
+                    (this->*apri)();
+            });
+        });
+    };
+    apriOChiudi(lblImmisMetri, upMetri, &frmMain::ImmisMetri);
+    apriOChiudi(lblImmisOraFine, upMinutiFine, &frmMain::ImmisOraFine);
+    apriOChiudi(lblImmisCorridori, upCorridori, &frmMain::ImmisCorridori);
+    apriOChiudi(lblImmisPeso, upPeso, &frmMain::ImmisPeso);
+    apriOChiudi(lblRipetizioniVolte, upRipetizioni, &frmMain::RipetizioniVolte);
+    apriOChiudi(lblRipetizioniQuante, upRipetizioniQuante, &frmMain::RipetizioniQuante);
+    apriOChiudi(lblRipetizioniDistanza, upRipetizioniDistanza, &frmMain::RipetizioniDistanza);
+    lblImmisOraInizio.Click.connetti([this] {
+        if (upMinutiInizio.Visible())
+            lblOraInizio_Click();
+        else
+            ImmisOraInizio();
+    });
+
+    // A caption label takes the focus away from whatever editor is open.
+    lblOraInizio.Click.connetti([this] { lblOraInizio_Click(); });
+    for (Label* etichetta : {&lblKm, &lblOraFine, &lblCorridori, &lblPeso, &lblRipetizioni}) {
+        etichetta->Click.connetti([this, etichetta] {
+            conRapporto(etichetta->Name(), [this] { pctGiornoAnno.SetFocus(); });
+        });
+    }
+
+    // Losing the focus closes the editor.
+    upMetri.LostFocus.connetti([this] {
+        chiudi({&upKM, &upMetri, &upMetro});
+        CursoreNormale();
+    });
+    upOraInizio.LostFocus.connetti([this] {
+        chiudi({&upMinutiInizio, &upOraInizio, &upSecondiInizio});
+        CursoreNormale();
+    });
+    upOraFine.LostFocus.connetti([this] {
+        chiudi({&upMinutiFine, &upOraFine, &upSecondiFine});
+        CursoreNormale();
+    });
+    for (UpDown* s : {&upCorridori, &upPeso, &upRipetizioni, &upRipetizioniDistanza}) {
+        s->LostFocus.connetti([this, s] {
+            chiudi({s});
+            CursoreNormale();
+        });
+    }
+    upRipetizioniQuante.LostFocus.connetti([this] {
+        chiudi({&upRipetizioniQuante, &upRipetizioniTempi});
+        CursoreNormale();
+    });
+}

@@ -1,0 +1,36 @@
+#include "frmMain.h"
+
+#include "GestioneErrori.h"
+
+frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
+    for (int n = 3; n <= 10; ++n) {
+        lblNoteRighe[n - 3] = std::make_unique<Label>(this, QStringLiteral("lblNote%1").arg(n));
+        txtNoteRighe[n - 3] = std::make_unique<TextBox>(this, QStringLiteral("txtNote%1").arg(n));
+    }
+    disponiControlli();
+    costruisciMenu();
+    collegaEventi();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::collegaEventi() {
+    mnuFileExit.Click.connetti([this] { Unload(); });
+    mnuAzzeraGiorno.Click.connetti([this] { mnuAzzeraGiorno_Click(); });
+    upGiorno.DownClick.connetti([this] { upGiorno_DownClick(); });
+    upGiorno.UpClick.connetti([this] { upGiorno_UpClick(); });
+    upMese.DownClick.connetti([this] { upMese_DownClick(); });
+    upMese.UpClick.connetti([this] { upMese_UpClick(); });
+    lblData.Click.connetti([this] { lblData_Click(); });
+    collegaEditoriSpinner();
+}
+
+void frmMain::Form_Load() {
+    conRapporto(QStringLiteral("Load"), [this] { avvio(); });
+}
+
+// Closing the main window drops unsaved edits without asking; the other
+// windows close with it, each with its own closing behaviour.
+void frmMain::Form_Unload(int& Cancel) {
+    (void)Cancel;
+}

@@ -1,0 +1,254 @@
+#pragma once
+
+#include "CommandButton.h"
+#include "DialogoFile.h"
+#include "Form.h"
+#include "Label.h"
+#include "ListBox.h"
+#include "Menu.h"
+#include "PictureBox.h"
+#include "Shape.h"
+#include "TextBox.h"
+#include "Timer.h"
+#include "UpDown.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// The start window: the day card of the day shown, its editors and pick
+// lists, the year-to-date counters, the training and race panels and the menus.
+class frmMain : public Form {
+public:
+    frmMain();
+    ~frmMain() override;
+
+    // Refreshes everything that hangs on DataCorrente.
+    void Data();
+
+    // Window state.
+    QDate DataMinima;
+    QDate DataMassima;
+    int16_t Giorno = 1;
+    int16_t Mese = 1;
+    int16_t Anno = 1;
+    int16_t LunghezzaNota = 0;
+    int16_t NoteAperte = 0;
+    int16_t ListaAttiva = 0;
+    int16_t UltimoPeso = 0;
+    int32_t KmPercorsi = 0;
+    int16_t GiorniCorseAnno = 0;
+    int16_t NumGare = 0;
+    QString NomeFile;
+    QString NomeDiario;
+    QString RisultatoDir;
+    int16_t NuovoAnnullato = 0;
+    QString HelpFile;
+    CommonDialog dlgCommonDialog;
+
+    // Header: diary name, date line, navigation and counters.
+    Label lblNomeFile{this, QStringLiteral("lblNomeFile")};
+    Label lblData{this, QStringLiteral("lblData")};
+    UpDown upGiorno{this, QStringLiteral("upGiorno"), 0, 31, 1, 0};
+    UpDown upMese{this, QStringLiteral("upMese"), 0, 12, 1, 0};
+    Label lblGiornoAnno{this, QStringLiteral("lblGiornoAnno")};
+    Label lblNumGiornoAnno{this, QStringLiteral("lblNumGiornoAnno")};
+    Label lblKMPercorsi{this, QStringLiteral("lblKMPercorsi")};
+    Label lblNumKMPercorsi{this, QStringLiteral("lblNumKMPercorsi")};
+    Label lblGiorniCorseAnno{this, QStringLiteral("lblGiorniCorseAnno")};
+    Label lblNumGiorniCorseAnno{this, QStringLiteral("lblNumGiorniCorseAnno")};
+    Label lblGare{this, QStringLiteral("lblGare")};
+    Label lblNumGare{this, QStringLiteral("lblNumGare")};
+
+    // The card's frame; it takes the focus when an editor is to close.
+    PictureBox pctGiornoAnno{this, QStringLiteral("pctGiornoAnno")};
+
+    // Caption labels of the fields (the hand pointer shows on them while an editor is open).
+    Label lblPercorso{this, QStringLiteral("lblPercorso")};
+    Label lblLunghezza{this, QStringLiteral("lblLunghezza")};
+    Label lblKm{this, QStringLiteral("lblKm")};
+    Label lblModo{this, QStringLiteral("lblModo")};
+    Label lblFondo{this, QStringLiteral("lblFondo")};
+    Label lblTipo{this, QStringLiteral("lblTipo")};
+    Label lblOraInizio{this, QStringLiteral("lblOraInizio")};
+    Label lblOraFine{this, QStringLiteral("lblOraFine")};
+    Label lblStagione{this, QStringLiteral("lblStagione")};
+    Label lblTempoAtm{this, QStringLiteral("lblTempoAtm")};
+    Label lblTemperatura{this, QStringLiteral("lblTemperatura")};
+    Label lblCorridori{this, QStringLiteral("lblCorridori")};
+    Label lblPeso{this, QStringLiteral("lblPeso")};
+    Label lblTempoKm{this, QStringLiteral("lblTempoKm")};
+    Label lblRipetizioni{this, QStringLiteral("lblRipetizioni")};
+    Label lblTempoImpiegato{this, QStringLiteral("lblTempoImpiegato")};
+    Label lblMediaKM{this, QStringLiteral("lblMediaKM")};
+    Label lblRipetizioniX{this, QStringLiteral("lblRipetizioniX")};
+    Label lblRipetizioniChiocciola{this, QStringLiteral("lblRipetizioniChiocciola")};
+
+    // Value labels of the fields.
+    Label lblImmisPercorso{this, QStringLiteral("lblImmisPercorso")};
+    Label lblImmisLunghezza{this, QStringLiteral("lblImmisLunghezza")};
+    Label lblImmisMetri{this, QStringLiteral("lblImmisMetri")};
+    Label lblImmisModo{this, QStringLiteral("lblImmisModo")};
+    Label lblImmisFondo{this, QStringLiteral("lblImmisFondo")};
+    Label lblImmisTipo{this, QStringLiteral("lblImmisTipo")};
+    Label lblImmisOraInizio{this, QStringLiteral("lblImmisOraInizio")};
+    Label lblImmisOraFine{this, QStringLiteral("lblImmisOraFine")};
+    Label lblOutTempoImpiegato{this, QStringLiteral("lblOutTempoImpiegato")};
+    Label lblOutMediaKM{this, QStringLiteral("lblOutMediaKM")};
+    Label lblImmisStagione{this, QStringLiteral("lblImmisStagione")};
+    Label lblImmisTempoAtm{this, QStringLiteral("lblImmisTempoAtm")};
+    Label lblImmisTemperatura{this, QStringLiteral("lblImmisTemperatura")};
+    Label lblImmisCorridori{this, QStringLiteral("lblImmisCorridori")};
+    Label lblImmisPeso{this, QStringLiteral("lblImmisPeso")};
+    Label lblRipetizioniVolte{this, QStringLiteral("lblRipetizioniVolte")};
+    Label lblRipetizioniDistanza{this, QStringLiteral("lblRipetizioniDistanza")};
+    Label lblRipetizioniQuante{this, QStringLiteral("lblRipetizioniQuante")};
+    Label lblImmisTempoKM{this, QStringLiteral("lblImmisTempoKM")};
+    Label lblImmisTempoMinuti{this, QStringLiteral("lblImmisTempoMinuti")};
+
+    // Text boxes and pick lists of the eight text fields.
+    TextBox txtPercorso{this, QStringLiteral("txtPercorso")};
+    TextBox txtLunghezza{this, QStringLiteral("txtLunghezza")};
+    TextBox txtModo{this, QStringLiteral("txtModo")};
+    TextBox txtFondo{this, QStringLiteral("txtFondo")};
+    TextBox txtTipo{this, QStringLiteral("txtTipo")};
+    TextBox txtStagione{this, QStringLiteral("txtStagione")};
+    TextBox txtTempoAtm{this, QStringLiteral("txtTempoAtm")};
+    TextBox txtTemperatura{this, QStringLiteral("txtTemperatura")};
+    ListBox lstPercorso{this, QStringLiteral("lstPercorso")};
+    ListBox lstLunghezza{this, QStringLiteral("lstLunghezza")};
+    ListBox lstModo{this, QStringLiteral("lstModo")};
+    ListBox lstFondo{this, QStringLiteral("lstFondo")};
+    ListBox lstTipo{this, QStringLiteral("lstTipo")};
+    ListBox lstStagione{this, QStringLiteral("lstStagione")};
+    ListBox lstTempoAtm{this, QStringLiteral("lstTempoAtm")};
+    ListBox lstTemperatura{this, QStringLiteral("lstTemperatura")};
+
+    // Spinners of the card.
+    UpDown upKM{this, QStringLiteral("upKM"), 0, 500, 1, 0};
+    UpDown upMetri{this, QStringLiteral("upMetri"), 0, 990, 10, 0};
+    UpDown upMetro{this, QStringLiteral("upMetro"), 0, 9, 1, 0};
+    UpDown upOraInizio{this, QStringLiteral("upOraInizio"), 0, 24, 1, 0};
+    UpDown upMinutiInizio{this, QStringLiteral("upMinutiInizio"), 0, 59, 1, 0};
+    UpDown upSecondiInizio{this, QStringLiteral("upSecondiInizio"), 0, 59, 1, 0};
+    UpDown upOraFine{this, QStringLiteral("upOraFine"), 0, 24, 1, 0};
+    UpDown upMinutiFine{this, QStringLiteral("upMinutiFine"), 0, 59, 1, 0};
+    UpDown upSecondiFine{this, QStringLiteral("upSecondiFine"), 0, 59, 1, 0};
+    UpDown upCorridori{this, QStringLiteral("upCorridori"), 1, 100000, 1, 1};
+    UpDown upPeso{this, QStringLiteral("upPeso"), 0, 150, 1, 30};
+    UpDown upRipetizioni{this, QStringLiteral("upRipetizioni"), 0, 99, 1, 0};
+    UpDown upRipetizioniQuante{this, QStringLiteral("upRipetizioniQuante"), 0, 60, 1, 0};
+    UpDown upRipetizioniTempi{this, QStringLiteral("upRipetizioniTempi"), 0, 59, 1, 0};
+    UpDown upRipetizioniDistanza{this, QStringLiteral("upRipetizioniDistanza"), 0, 10000, 100, 0};
+
+    // Split times.
+    UpDown upTempoKM{this, QStringLiteral("upTempoKM"), 0, 100, 1, 0};
+    UpDown upTempoOre{this, QStringLiteral("upTempoOre"), 0, 24, 1, 0};
+    UpDown upTempoMinuti{this, QStringLiteral("upTempoMinuti"), 0, 59, 1, 0};
+    UpDown upTempoSecondi{this, QStringLiteral("upTempoSecondi"), 0, 59, 1, 0};
+    ListBox lstListaKM{this, QStringLiteral("lstListaKM")};
+    CommandButton cmdListaKM{this, QStringLiteral("cmdListaKM")};
+
+    // Note lines 3 to 10: lblNote3 ... lblNote10 and txtNote3 ... txtNote10.
+    Label lblNote{this, QStringLiteral("lblNote")};
+    Label& lblNoteN(int n) { return *lblNoteRighe[n - 3]; }
+    TextBox& txtNoteN(int n) { return *txtNoteRighe[n - 3]; }
+
+    // Training panel; the race panel stands in the same place.
+    Label pctTabAllenamenti{this, QStringLiteral("pctTabAllenamenti")};
+    Label lblTabNomeFile{this, QStringLiteral("lblTabNomeFile")};
+    Label pctTabKm{this, QStringLiteral("pctTabKm")};
+    Label lblKmTab{this, QStringLiteral("lblKmTab")};
+    Label pctTabTempo{this, QStringLiteral("pctTabTempo")};
+    Label lblTempoTab{this, QStringLiteral("lblTempoTab")};
+    Label pctTabMedia{this, QStringLiteral("pctTabMedia")};
+    Label lblMediaTab{this, QStringLiteral("lblMediaTab")};
+    Label pctTabAndatura{this, QStringLiteral("pctTabAndatura")};
+    Label lblAndaturaTab{this, QStringLiteral("lblAndaturaTab")};
+    Label pctTabTerreno{this, QStringLiteral("pctTabTerreno")};
+    Label lblFondoTab{this, QStringLiteral("lblFondoTab")};
+    Label pctTabRipetizioni{this, QStringLiteral("pctTabRipetizioni")};
+    Label lblRipetizioniTab{this, QStringLiteral("lblRipetizioniTab")};
+    Label lblTimerTab{this, QStringLiteral("lblTimerTab")};
+    Timer tmrFocus{QStringLiteral("tmrFocus"), 500, true};
+
+    // Menus.
+    BarraMenu barraMenu{this};
+    Menu mnuFile{QStringLiteral("mnuFile"), QStringLiteral("&File")};
+    Menu mnuFileOpen{QStringLiteral("mnuFileOpen"), QStringLiteral("&Apri")};
+    Menu mnuFileNuovo{QStringLiteral("mnuFileNuovo"), QStringLiteral("&Nuovo")};
+    Menu mnuFileBar0{QStringLiteral("mnuFileBar0"), QStringLiteral("-")};
+    Menu mnuFileSave{QStringLiteral("mnuFileSave"), QStringLiteral("&Salva")};
+    Menu mnuFileSaveAs{QStringLiteral("mnuFileSaveAs"), QStringLiteral("Sal&va con nome")};
+    Menu mnuFileBar2{QStringLiteral("mnuFileBar2"), QStringLiteral("-")};
+    Menu mnuFilePrint{QStringLiteral("mnuFilePrint"), QStringLiteral("S&tampa")};
+    Menu mnuFileBar3{QStringLiteral("mnuFileBar3"), QStringLiteral("-")};
+    Menu mnuFileBar4{QStringLiteral("mnuFileBar4"), QStringLiteral("-")};
+    Menu mnuFileExit{QStringLiteral("mnuFileExit"), QStringLiteral("&Esci")};
+    Menu mnuOpzioni{QStringLiteral("mnuOpzioni"), QStringLiteral("&Opzioni")};
+    Menu mnuNote{QStringLiteral("mnuNote"), QStringLiteral("&Note")};
+    Menu mnuAzzeraGiorno{QStringLiteral("mnuAzzeraGiorno"), QStringLiteral("Az&zera Giorno")};
+    Menu mnuListaPrecedente{QStringLiteral("mnuListaPrecedente"),
+                            QStringLiteral("Ripristina &Lista Precedente")};
+    Menu mnuListaIniziale{QStringLiteral("mnuListaIniziale"),
+                          QStringLiteral("Ripristina Lista &Iniziale")};
+
+    // Day card and record.
+    void AssegnaCampi();
+    void VisualizzaGiorno();
+    void AzzeraCampi();
+    int16_t ControllaSave();
+    void mnuAzzeraGiorno_Click();
+    // Puts a distance on the card: kilometres, tens of metres and single metres.
+    void ImpostaDistanza(int km, int metri);
+
+    // Navigation and counters.
+    void DatiAnno();
+    void upGiorno_DownClick();
+    void upGiorno_UpClick();
+    void upMese_DownClick();
+    void upMese_UpClick();
+    void lblData_Click();
+
+    // Spinner editors.
+    void CursoreMano();
+    void CursoreNormale();
+    void ImmisMetri();
+    void ImmisOraInizio();
+    void ImmisOraFine();
+    void ImmisCorridori();
+    void ImmisPeso();
+    void RipetizioniVolte();
+    void RipetizioniQuante();
+    void RipetizioniDistanza();
+    void lblOraInizio_Click();
+
+    // Pick lists and their files.
+    void InizializzaListe();
+    void SalvaListe();
+    void CaricaListe();
+
+    // Start-up.
+    void CaricaNomeFile();
+    void NomeFleListe();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+
+private:
+    std::array<std::unique_ptr<Label>, 8> lblNoteRighe;
+    std::array<std::unique_ptr<TextBox>, 8> txtNoteRighe;
+
+    void disponiControlli();
+    void costruisciMenu();
+    void collegaEventi();
+    void collegaEditoriSpinner();
+    void avvio();
+    void AzzeraStatoFinestra();
+    void seminaCartellaDati();
+    void sposta(const QString& nome, int giorni, int mesi);
+    const std::array<Label*, 15>& etichetteDidascalia();
+};

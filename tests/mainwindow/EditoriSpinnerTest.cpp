@@ -1,0 +1,122 @@
+#include "GestoreFocus.h"
+#include "Giorni.h"
+#include "Module1.h"
+#include "ProgrammaTemporaneo.h"
+
+#include <QFile>
+
+using namespace Module1;
+
+class EditoriSpinner : public ProgrammaTemporaneo {
+protected:
+    void SetUp() override {
+        ProgrammaTemporaneo::SetUp();
+        // The hand pointer of the caption labels comes from the program folder.
+        QFile::copy(QStringLiteral(MANO_CUR), percorso("mano.cur"));
+        avvia();
+    }
+};
+
+TEST_F(EditoriSpinner, LaDistanzaSommaChilometriDecineEMetri) {
+    frmMain& f = *finestra;
+    f.lblImmisMetri.Click();
+    EXPECT_TRUE(f.upKM.Visible());
+    EXPECT_TRUE(f.upMetri.haFocus());
+    for (int i = 0; i < 12; ++i)
+        f.upKM.clickSu();
+    for (int i = 0; i < 50; ++i)
+        f.upMetri.clickSu();
+    for (int i = 0; i < 7; ++i)
+        f.upMetro.clickSu();
+    EXPECT_EQ(f.lblImmisMetri.Caption(), QStringLiteral("12,507"));
+    EXPECT_TRUE(f.upMetri.haFocus()); // the arrows never took the focus
+    f.upKM.clickSu();
+    EXPECT_EQ(f.lblImmisMetri.Caption(), QStringLiteral("13,507"));
+    f.upMetri.clickSu();
+    EXPECT_EQ(f.upMetro.Value(), 0);
+    EXPECT_EQ(f.lblImmisMetri.Caption(), QStringLiteral("13,510"));
+    for (int i = 0; i < 60; ++i)
+        f.upMetri.clickSu();
+    EXPECT_EQ(f.upMetri.Value(), 990);
+    f.lblImmisMetri.Click(); // toggles: closes
+    EXPECT_FALSE(f.upKM.Visible());
+    EXPECT_TRUE(f.pctGiornoAnno.haFocus());
+}
+
+TEST_F(EditoriSpinner, OgniEtichettaScriveIlSuoFormato) {
+    frmMain& f = *finestra;
+    f.lblImmisOraInizio.Click();
+    for (int i = 0; i < 9; ++i)
+        f.upOraInizio.clickSu();
+    for (int i = 0; i < 5; ++i)
+        f.upSecondiInizio.clickSu();
+    EXPECT_EQ(f.lblImmisOraInizio.Caption(), QStringLiteral("9:00:05"));
+    f.lblRipetizioniQuante.Click();
+    EXPECT_FALSE(f.upOraInizio.Visible()); // the other editor closed
+    for (int i = 0; i < 12; ++i)
+        f.upRipetizioniQuante.clickSu();
+    for (int i = 0; i < 5; ++i)
+        f.upRipetizioniTempi.clickSu();
+    EXPECT_EQ(f.lblRipetizioniQuante.Caption(), QStringLiteral("12:05"));
+    f.lblRipetizioniDistanza.Click();
+    for (int i = 0; i < 8; ++i)
+        f.upRipetizioniDistanza.clickSu();
+    EXPECT_EQ(f.lblRipetizioniDistanza.Caption(), QStringLiteral("800"));
+    f.lblImmisCorridori.Click();
+    f.upCorridori.clickGiu();
+    EXPECT_EQ(f.lblImmisCorridori.Caption(), QStringLiteral("1"));
+}
+
+TEST_F(EditoriSpinner, AprireUnEditoreChiudeLAltro) {
+    frmMain& f = *finestra;
+    f.lblImmisOraInizio.Click();
+    EXPECT_TRUE(f.upMinutiInizio.Visible());
+    f.lblImmisOraFine.Click();
+    EXPECT_FALSE(f.upOraInizio.Visible());
+    EXPECT_FALSE(f.upMinutiInizio.Visible());
+    EXPECT_TRUE(f.upOraFine.Visible());
+    EXPECT_TRUE(f.upOraFine.haFocus());
+    f.lblImmisOraFine.Click();
+    EXPECT_FALSE(f.upOraFine.Visible());
+}
+
+TEST_F(EditoriSpinner, LaManinaSoloMentreUnEditoreEAperto) {
+    frmMain& f = *finestra;
+    EXPECT_EQ(f.lblKm.MousePointer(), 0);
+    f.lblImmisPeso.Click();
+    EXPECT_EQ(f.lblKm.MousePointer(), 99);
+    EXPECT_EQ(f.lblRipetizioni.MousePointer(), 99);
+    f.lblPeso.Click(); // a caption label closes whatever is open
+    EXPECT_FALSE(f.upPeso.Visible());
+    EXPECT_EQ(f.lblKm.MousePointer(), 0);
+    EXPECT_TRUE(servizi.messaggi.mostrati.empty());
+}
+
+TEST_F(EditoriSpinner, IlPesoPropostoEQuelloRegistratoPerUltimo) {
+    frmMain& f = *finestra;
+    Giorni[10].Peso = 68;
+    f.DatiAnno();
+    f.lblImmisPeso.Click();
+    EXPECT_EQ(f.lblImmisPeso.Caption(), QStringLiteral("68"));
+    f.upPeso.clickSu();
+    f.lblImmisPeso.Click();
+    f.lblImmisPeso.Click();
+    EXPECT_EQ(f.upPeso.Value(), 68);
+}
+
+TEST_F(EditoriSpinner, SenzaManoCurSiSegnalaELEditoreResta) {
+    frmMain& f = *finestra;
+    QFile::remove(percorso("mano.cur"));
+    f.lblImmisCorridori.Click();
+    EXPECT_EQ(servizi.messaggi.prompts(),
+              QStringList{"CursoreMano - ERRORE : 53 Impossibile trovare il file"});
+    EXPECT_TRUE(f.upCorridori.Visible());
+    EXPECT_TRUE(f.upCorridori.haFocus());
+}
+
+TEST_F(EditoriSpinner, UnaDidascaliaSenzaEditoreSpostaSoloIlFocus) {
+    frmMain& f = *finestra;
+    f.lblCorridori.Click();
+    EXPECT_TRUE(f.pctGiornoAnno.haFocus());
+    EXPECT_TRUE(servizi.messaggi.mostrati.empty());
+}
