@@ -10,6 +10,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <charconv>
+#include <cstring>
+#include <optional>
+
 namespace {
 
 int erroreApertura(const QString& percorso) {
@@ -21,8 +25,51 @@ int erroreApertura(const QString& percorso) {
     return Err::AutorizzazioneNegata;
 }
 
-QByteArray senzaSpazi(QByteArray riga) {
-    return riga.trimmed();
+// The white space QByteArray::trimmed() removes.
+bool eSpazio(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+QByteArrayView senzaSpazi(QByteArrayView riga) {
+    while (!riga.isEmpty() && eSpazio(riga.front()))
+        riga = riga.sliced(1);
+    while (!riga.isEmpty() && eSpazio(riga.back()))
+        riga.chop(1);
+    return riga;
+}
+
+bool cifra(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Decimal digits with an optional "-", short enough to be exact: the form every
+// writer uses. Anything else goes through the full number parser.
+bool interoSemplice(QByteArrayView testo, double& valore) {
+    const bool negativo = !testo.isEmpty() && testo.front() == '-';
+    const QByteArrayView cifre = negativo ? testo.sliced(1) : testo;
+    if (cifre.isEmpty() || cifre.size() > 15) return false;
+    long long n = 0;
+    for (char c : cifre) {
+        if (!cifra(c)) return false;
+        n = n * 10 + (c - '0');
+    }
+    valore = static_cast<double>(negativo ? -n : n);
+    return true;
+}
+
+int numeroDi(QByteArrayView testo, qsizetype da, qsizetype cifre) {
+    int n = 0;
+    for (qsizetype i = da; i < da + cifre; ++i)
+        n = n * 10 + (testo[i] - '0');
+    return n;
+}
+
+// "#yyyy-mm-dd#" with digits where digits belong; nullopt for any other shape.
+std::optional<QDate> dataSemplice(QByteArrayView riga) {
+    if (riga.size() != 12 || riga[5] != '-' || riga[8] != '-') return std::nullopt;
+    for (qsizetype i : {1, 2, 3, 4, 6, 7, 9, 10})
+        if (!cifra(riga[i])) return std::nullopt;
+    return QDate(numeroDi(riga, 1, 4), numeroDi(riga, 6, 2), numeroDi(riga, 9, 2));
 }
 
 } // namespace
@@ -35,35 +82,45 @@ FileInput::FileInput(const QString& percorso) {
     dati_ = file.readAll();
 }
 
-QByteArray FileInput::prossimaRiga() {
-    if (pos_ >= dati_.size()) sollevaErrore(Err::OltreFineFile);
-    qsizetype fine = dati_.indexOf('\n', pos_);
-    qsizetype prossimo = fine < 0 ? dati_.size() : fine + 1;
-    if (fine < 0) fine = dati_.size();
-    if (fine > pos_ && dati_[fine - 1] == '\r') --fine;
-    QByteArray riga = dati_.mid(pos_, fine - pos_);
-    pos_ = prossimo;
-    return riga;
+// Lines are a few bytes long, so plain loops beat the library's searches here.
+QByteArrayView FileInput::prossimaRiga() {
+    const qsizetype dimensione = dati_.size();
+    if (pos_ >= dimensione) sollevaErrore(Err::OltreFineFile);
+    const char* dati = dati_.constData();
+    const qsizetype inizio = pos_;
+    qsizetype fine = inizio;
+    while (fine < dimensione && dati[fine] != '\n')
+        ++fine;
+    pos_ = fine < dimensione ? fine + 1 : fine;
+    if (fine > inizio && dati[fine - 1] == '\r') --fine;
+    return QByteArrayView(dati + inizio, fine - inizio);
 }
 
 QString FileInput::leggiStringa() {
-    const QByteArray riga = prossimaRiga();
-    const qsizetype primo = riga.indexOf('"');
-    if (primo < 0) {
-        const QByteArray nudo = senzaSpazi(riga);
-        return daCp1252(nudo.constData(), nudo.size());
+    const QByteArrayView riga = prossimaRiga();
+    qsizetype primo = 0;
+    while (primo < riga.size() && riga[primo] != '"')
+        ++primo;
+    if (primo == riga.size()) {
+        const QByteArrayView nudo = senzaSpazi(riga);
+        return daCp1252(nudo.data(), nudo.size());
     }
     // Between the first and the last quote, so a text that holds a quote reads back whole.
-    const qsizetype ultimo = riga.lastIndexOf('"');
+    qsizetype ultimo = riga.size() - 1;
+    while (riga[ultimo] != '"')
+        --ultimo;
     const qsizetype fine = ultimo > primo ? ultimo : riga.size();
-    return daCp1252(riga.constData() + primo + 1, fine - primo - 1);
+    if (fine == primo + 1) return QString();
+    return daCp1252(riga.data() + primo + 1, fine - primo - 1);
 }
 
 double FileInput::leggiNumero() {
-    const QByteArray riga = senzaSpazi(prossimaRiga());
+    const QByteArrayView riga = senzaSpazi(prossimaRiga());
     if (riga.isEmpty()) return 0.0;
+    double v = 0.0;
+    if (interoSemplice(riga, v)) return v;
     bool ok = false;
-    const double v = riga.toDouble(&ok);
+    v = riga.toByteArray().toDouble(&ok);
     if (!ok) sollevaErrore(Err::TipoNonCorrispondente);
     return v;
 }
@@ -77,13 +134,14 @@ int32_t FileInput::leggiLong() {
 }
 
 QDate FileInput::leggiData() {
-    const QByteArray riga = senzaSpazi(prossimaRiga());
+    const QByteArrayView riga = senzaSpazi(prossimaRiga());
     if (riga.size() < 2 || riga.front() != '#' || riga.back() != '#')
         sollevaErrore(Err::TipoNonCorrispondente);
-    const QDate data =
-        QDate::fromString(QString::fromLatin1(riga.mid(1, riga.size() - 2)), Qt::ISODate);
-    if (!data.isValid()) sollevaErrore(Err::TipoNonCorrispondente);
-    return data;
+    std::optional<QDate> data = dataSemplice(riga);
+    if (!data)
+        data = QDate::fromString(QString::fromLatin1(riga.sliced(1, riga.size() - 2)), Qt::ISODate);
+    if (!data->isValid()) sollevaErrore(Err::TipoNonCorrispondente);
+    return *data;
 }
 
 FileOutput::FileOutput(QString percorso) : percorso_(percorsoNativo(percorso)) {
@@ -91,21 +149,42 @@ FileOutput::FileOutput(QString percorso) : percorso_(percorsoNativo(percorso)) {
 }
 
 void FileOutput::scriviStringa(const QString& testo) {
-    dati_.append('"');
-    aggiungiCp1252(dati_, testo);
-    dati_.append("\"\r\n", 3);
+    if (testo.isEmpty()) {
+        dati_.append("\"\"\r\n", 4);
+        return;
+    }
+    // Plain ASCII, most of any file, is copied straight into place.
+    const size_t inizio = dati_.size();
+    dati_.resize(inizio + static_cast<size_t>(testo.size()) + 4);
+    char* p = dati_.data() + inizio;
+    *p++ = '"';
+    for (const QChar c : testo) {
+        if (c.unicode() >= 0x80) {
+            QByteArray codificato;
+            aggiungiCp1252(codificato, testo);
+            dati_.resize(inizio + 1);
+            dati_.append(codificato.constData(), static_cast<size_t>(codificato.size()));
+            dati_.append("\"\r\n", 3);
+            return;
+        }
+        *p++ = static_cast<char>(c.unicode());
+    }
+    std::memcpy(p, "\"\r\n", 3);
 }
 
 void FileOutput::scriviNumero(long long valore) {
-    dati_.append(QByteArray::number(valore));
-    dati_.append("\r\n", 2);
+    char testo[24];
+    char* fine = std::to_chars(testo, testo + sizeof testo - 2, valore).ptr;
+    *fine++ = '\r';
+    *fine++ = '\n';
+    dati_.append(testo, static_cast<size_t>(fine - testo));
 }
 
 void FileOutput::scriviData(const QDate& data) {
     char testo[16];
     const int n = std::snprintf(testo, sizeof testo, "#%04d-%02d-%02d#\r\n", data.year(),
                                 data.month(), data.day());
-    dati_.append(testo, n);
+    dati_.append(testo, static_cast<size_t>(n));
 }
 
 void FileOutput::salva() {
@@ -113,7 +192,8 @@ void FileOutput::salva() {
     if (QFileInfo(percorso_).isDir() || !file.open(QIODevice::WriteOnly))
         sollevaErrore(erroreApertura(percorso_) == Err::FileNonTrovato ? Err::AutorizzazioneNegata
                                                                        : erroreApertura(percorso_));
-    if (file.write(dati_) != dati_.size()) sollevaErrore(Err::ErroreIO);
+    const auto dimensione = static_cast<qint64>(dati_.size());
+    if (file.write(dati_.data(), dimensione) != dimensione) sollevaErrore(Err::ErroreIO);
     // commit() may report success after a short write (file too large, disk
     // full); flushing first catches it while the old file is still in place.
     if (!file.flush()) sollevaErrore(Err::ErroreIO);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <string>
 
 // The data files hold one value per line, each line ended by CR LF, in the
 // ANSI code page: a String in double quotes (not escaped), an Integer or Long
@@ -24,7 +26,7 @@ public:
     bool fineFile() const { return pos_ >= dati_.size(); }
 
 private:
-    QByteArray prossimaRiga();
+    QByteArrayView prossimaRiga();
     double leggiNumero();
 
     QByteArray dati_;
@@ -50,5 +52,5 @@ private:
     void scriviNumero(long long valore);
 
     QString percorso_;
-    QByteArray dati_;
+    std::string dati_; // grows by plain appends, the cheapest for many short lines
 };
