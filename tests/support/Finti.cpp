@@ -36,6 +36,21 @@ void StampanteFinta::stampa(const DocumentoStampa& documento) {
     stampati.push_back(documento);
 }
 
+QString MenuPopupFinti::mostra(const RichiestaMenuPopup& richiesta) {
+    mostrati.push_back(richiesta);
+    if (scelte.empty()) return {};
+    const QString scelta = scelte.front();
+    scelte.pop_front();
+    return scelta;
+}
+
+QStringList MenuPopupFinti::caption(std::size_t i) const {
+    QStringList elenco;
+    for (const auto& voce : mostrati.at(i).voci)
+        elenco << (voce.separatore ? QStringLiteral("-") : voce.caption);
+    return elenco;
+}
+
 bool GuidaFinta::winHelp(const QString& fileGuida, int comando, std::uint32_t dati) {
     chiamate.push_back({fileGuida, comando, dati});
     if (errore) throw *errore;
@@ -47,7 +62,8 @@ ServiziFinti::ServiziFinti()
       vecchiDialoghi_(ServizioDialogoFile::installa(&dialoghi)),
       vecchioOrologio_(ServizioOrologio::installa(&orologio)),
       vecchioPuntatore_(ServizioPuntatore::installa(&puntatore)),
-      vecchiaGuida_(ServizioGuida::installa(&guida)) {}
+      vecchiaGuida_(ServizioGuida::installa(&guida)),
+      vecchioMenuPopup_(ServizioMenuPopup::installa(&menuPopup)) {}
 
 ServiziFinti::~ServiziFinti() {
     ServizioMessaggi::installa(vecchiMessaggi_);
@@ -56,6 +72,7 @@ ServiziFinti::~ServiziFinti() {
     ServizioPuntatore::installa(vecchioPuntatore_);
     ServizioGuida::installa(vecchiaGuida_);
     ServizioStampante::installa(vecchiaStampante_);
+    ServizioMenuPopup::installa(vecchioMenuPopup_);
 }
 
 QByteArray leggiByte(const QString& percorso) {

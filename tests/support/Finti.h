@@ -2,6 +2,7 @@
 
 #include "DialogoFile.h"
 #include "Guida.h"
+#include "MenuPopup.h"
 #include "MessageBox.h"
 #include "Orologio.h"
 #include "Puntatore.h"
@@ -77,6 +78,16 @@ public:
     void stampa(const DocumentoStampa& documento) override;
 };
 
+class MenuPopupFinti : public MenuPopupService {
+public:
+    std::vector<RichiestaMenuPopup> mostrati;
+    std::deque<QString> scelte; // the item the user picks; empty text or none left: dismissed
+
+    QString mostra(const RichiestaMenuPopup& richiesta) override;
+    // Captions of the items (separators included as "-") of the pop-up shown i-th.
+    QStringList caption(std::size_t i) const;
+};
+
 struct ChiamataGuida {
     QString fileGuida;
     int comando;
@@ -101,6 +112,7 @@ public:
     PuntatoreFinto puntatore;
     GuidaFinta guida;
     StampanteFinta stampante;
+    MenuPopupFinti menuPopup;
 
     ServiziFinti();
     ~ServiziFinti();
@@ -114,6 +126,7 @@ private:
     PuntatoreService* vecchioPuntatore_;
     GuidaService* vecchiaGuida_;
     StampanteService* vecchiaStampante_ = ServizioStampante::installa(&stampante);
+    MenuPopupService* vecchioMenuPopup_;
 };
 
 QByteArray leggiByte(const QString& percorso);

@@ -1,7 +1,9 @@
 #include "QtServizi.h"
 
 #include "DialogoFile.h"
+#include "MenuPopup.h"
 #include "MessageBox.h"
+#include "PopupMenu.h"
 #include "Puntatore.h"
 #include "StampanteQt.h"
 
@@ -118,4 +120,5 @@ void installaServiziQt() {
     ServizioDialogoFile::installa(&dialogo);
     ServizioPuntatore::installa(&puntatore);
     installaStampanteQt();
+    ServizioMenuPopup::installa(&menuPopupQt());
 }
