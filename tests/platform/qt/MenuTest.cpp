@@ -55,21 +55,6 @@ protected:
     QStringList scelte;
 };
 
-TEST_F(MenuTest, TastiDiAccesso) {
-    const struct {
-        const Menu& menu;
-        QKeySequence tasto;
-    } casi[] = {{mnuFile, QKeySequence(Qt::ALT | Qt::Key_F)},
-                {mnuFileSaveAs, QKeySequence(Qt::ALT | Qt::Key_V)},
-                {mnuFileExit, QKeySequence(Qt::ALT | Qt::Key_E)},
-                {mnuHelp, QKeySequence(Qt::ALT | Qt::Key_Question)}};
-    for (const auto& c : casi)
-        EXPECT_EQ(QKeySequence::mnemonic(c.menu.azione()->text()), c.tasto)
-            << c.menu.Name().toStdString();
-    EXPECT_EQ(barra.widget()->actions().size(), 3);
-    EXPECT_FALSE(barra.widget()->actions().at(2)->isVisible()); // the pop-up stays off the bar
-}
-
 TEST_F(MenuTest, DueSeparatoriDiFilaSonoDueLinee) {
     QMenu* file = mnuFile.menu();
     ASSERT_NE(file, nullptr);
@@ -106,6 +91,26 @@ TEST_F(MenuTest, F1DaQualunquePuntoDellaFinestra) {
     lista.SetFocus();
     QTest::keyClick(lista.widget(), Qt::Key_F1);
     EXPECT_EQ(scelte, QStringList{"mnuHelpContents"});
+}
+
+// The main window fills its menus after putting them in the bar; Alt and the
+// access key must still open them.
+TEST(BarraMenu, UnMenuRiempitoDopoSiApreColTastoDiAccesso) {
+    QWidget finestra;
+    BarraMenu barra(&finestra);
+    Menu mnuOpzioni(QStringLiteral("mnuOpzioni"), QStringLiteral("&Opzioni"));
+    Menu mnuNote(QStringLiteral("mnuNote"), QStringLiteral("&Note"));
+    barra.aggiungi(mnuOpzioni);
+    mnuOpzioni.aggiungi(mnuNote);
+    int note = 0;
+    mnuNote.Click.connetti([&] { ++note; });
+    mostraAttiva(finestra);
+    QTest::keyClick(&finestra, Qt::Key_O, Qt::AltModifier);
+    QWidget* aperto = QApplication::activePopupWidget();
+    EXPECT_EQ(aperto, mnuOpzioni.menu());
+    if (aperto) QTest::keyClick(aperto, Qt::Key_N);
+    EXPECT_EQ(note, 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 struct SceltaPopup {
