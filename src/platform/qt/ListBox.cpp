@@ -150,6 +150,7 @@ bool ListBox::carattere(int codice) {
 }
 
 void ListBox::clickDi(int tasto, int riga) {
+    if (!Visible() || !Enabled()) return;
     premuto(tasto, riga, false);
     rilasciato(tasto);
 }
@@ -159,6 +160,7 @@ void ListBox::clickSinistro(int riga) {
 }
 
 void ListBox::doppioClick(int riga) {
+    if (!Visible() || !Enabled()) return;
     clickDi(vb::TastoSinistro, riga);
     premuto(vb::TastoSinistro, riga, true);
     rilasciato(vb::TastoSinistro);

@@ -35,7 +35,8 @@ public:
 
     bool puoAvereFocus() const override { return true; }
 
-    // Acting as the user (tests). riga -1 is the empty space below the lines.
+    // Acting as the user (tests): nothing on a hidden or disabled list. riga -1
+    // is the empty space below the lines.
     void clickSinistro(int riga);
     void doppioClick(int riga);
     void clickDestro(int riga);
