@@ -7,8 +7,8 @@ frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
         lblNoteRighe[n - 3] = std::make_unique<Label>(this, QStringLiteral("lblNote%1").arg(n));
         txtNoteRighe[n - 3] = std::make_unique<TextBox>(this, QStringLiteral("txtNote%1").arg(n));
     }
-    disponiControlli();
     costruisciMenu();
+    disponiControlli();
     collegaEventi();
 }
 

@@ -12,10 +12,10 @@ constexpr int kLarghezza = 13000;
 constexpr int kAltezza = 8300;
 
 constexpr int kXDidascalia = 180;
-constexpr int kXValore = 1920;
+constexpr int kXValore = 2100;
 constexpr int kLarghezzaValore = 2775;
 constexpr int kAltezzaRiga = 255;
-constexpr int kXSpinner = 4560;
+constexpr int kXSpinner = 4920;
 constexpr int kLarghezzaSpinner = 255;
 constexpr int kPassoSpinner = 270;
 constexpr int kYPrimaRiga = 960;
@@ -106,9 +106,9 @@ void frmMain::disponiControlli() {
         Label& numero;
         int x;
     } contatori[] = {{lblGiornoAnno, "Giorno n.", lblNumGiornoAnno, 180},
-                     {lblKMPercorsi, "Km percorsi", lblNumKMPercorsi, 2100},
-                     {lblGiorniCorseAnno, "Giorni di corsa", lblNumGiorniCorseAnno, 4300},
-                     {lblGare, "Gare", lblNumGare, 7000}};
+                     {lblKMPercorsi, "Km percorsi", lblNumKMPercorsi, 2700},
+                     {lblGiorniCorseAnno, "Giorni di corsa", lblNumGiorniCorseAnno, 5400},
+                     {lblGare, "Gare", lblNumGare, 8100}};
     for (const auto& c : contatori) {
         c.didascalia.setCaption(QString::fromUtf8(c.testo));
         c.didascalia.Move(c.x, 510, 1500, kAltezzaRiga);
@@ -200,21 +200,21 @@ void frmMain::disponiControlli() {
     cmdListaKM.setMousePointer(99);
     cmdListaKM.setVisible(false);
 
-    lstListaKM.Move(5700, kYPrimaRiga, 3900, 2760);
+    lstListaKM.Move(5850, kYPrimaRiga, 3840, 2760);
     lstListaKM.setCarattereFisso(9.75);
     lstListaKM.setVisible(false);
 
     lblNote.setCaption(QStringLiteral("Note"));
-    lblNote.Move(5700, riga(8), 3900, kAltezzaRiga);
+    lblNote.Move(5850, riga(8), 3840, kAltezzaRiga);
     carattere(lblNote, 9, true);
     for (int k = 0; k < 8; ++k) {
         const int y = riga(9) + k * 315;
-        lblNoteN(k + 3).Move(5700, y, 3900, kAltezzaRiga);
+        lblNoteN(k + 3).Move(5850, y, 3840, kAltezzaRiga);
         lblNoteN(k + 3).setFont(kCourier, 9.75);
         lblNoteN(k + 3).setBackStyle(1);
         lblNoteN(k + 3).setBackColor(Qt::white);
         lblNoteN(k + 3).setMousePointer(99);
-        txtNoteN(k + 3).Move(5700, y, 3900, kAltezzaRiga);
+        txtNoteN(k + 3).Move(5850, y, 3840, kAltezzaRiga);
         txtNoteN(k + 3).setFont(kCourier, 9.75);
         txtNoteN(k + 3).setMaxLength(32);
         txtNoteN(k + 3).setVisible(false);

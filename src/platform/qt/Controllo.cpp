@@ -1,5 +1,7 @@
 #include "Controllo.h"
 
+#include "Form.h"
+
 #include "Cursore.h"
 #include "GestoreFocus.h"
 #include "MessageBox.h"
@@ -57,7 +59,9 @@ void Controllo::Move(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    widget_->setGeometry(pixel(left), pixel(top), pixel(width), pixel(height));
+    const auto* finestra = dynamic_cast<const Form*>(widget_->parentWidget());
+    const int sottoMenu = finestra ? finestra->altezzaMenu() : 0;
+    widget_->setGeometry(pixel(left), pixel(top) + sottoMenu, pixel(width), pixel(height));
 }
 
 void Controllo::setBackColor(const QColor& colore) {

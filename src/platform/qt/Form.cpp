@@ -21,7 +21,17 @@ Form::~Form() {
 void Form::setClientSize(int larghezza, int altezza) {
     larghezza_ = larghezza;
     altezza_ = altezza;
-    setFixedSize(pixel(larghezza), pixel(altezza));
+    setFixedSize(pixel(larghezza), pixel(altezza) + altezzaMenu());
+    if (barraMenu_) barraMenu_->setGeometry(0, 0, pixel(larghezza), altezzaMenu());
+}
+
+void Form::impostaBarraMenu(QWidget* barra) {
+    barraMenu_ = barra;
+    setClientSize(larghezza_, altezza_);
+}
+
+int Form::altezzaMenu() const {
+    return barraMenu_ ? barraMenu_->sizeHint().height() : 0;
 }
 
 void Form::setBackColor(const QColor& colore) {

@@ -28,6 +28,10 @@ public:
     int ScaleWidth() const { return larghezza_; }
     int ScaleHeight() const { return altezza_; }
     void setBackColor(const QColor& colore);
+    // The menu bar stands above the client area: controls placed at top 0 go
+    // just under it.
+    void impostaBarraMenu(QWidget* barra);
+    int altezzaMenu() const;
 
     // Runs the Load handler unless it already ran.
     void Load();
@@ -55,6 +59,7 @@ private:
     bool eseguiScarico(int modo);
 
     QString nome_;
+    QWidget* barraMenu_ = nullptr;
     int larghezza_ = 0;
     int altezza_ = 0;
     bool caricata_ = false;

@@ -1,5 +1,7 @@
 #include "Menu.h"
 
+#include "Form.h"
+
 #include "GestioneErrori.h"
 
 #include <QAction>
@@ -78,7 +80,9 @@ void Menu::click() {
     conRapporto(nome_, [this] { Click(); });
 }
 
-BarraMenu::BarraMenu(QWidget* finestra) : barra_(new QMenuBar(finestra)) {}
+BarraMenu::BarraMenu(QWidget* finestra) : barra_(new QMenuBar(finestra)) {
+    if (auto* form = dynamic_cast<Form*>(finestra)) form->impostaBarraMenu(barra_);
+}
 
 void BarraMenu::aggiungi(Menu& menu) {
     barra_->addAction(menu.azione());
