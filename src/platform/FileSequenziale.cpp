@@ -83,7 +83,7 @@ FileInput::FileInput(const QString& percorso) {
 }
 
 // Lines are a few bytes long, so plain loops beat the library's searches here.
-QByteArrayView FileInput::prossimaRiga() {
+inline QByteArrayView FileInput::prossimaRiga() {
     const qsizetype dimensione = dati_.size();
     if (pos_ >= dimensione) sollevaErrore(Err::OltreFineFile);
     const char* dati = dati_.constData();
@@ -144,8 +144,20 @@ QDate FileInput::leggiData() {
     return *data;
 }
 
-FileOutput::FileOutput(QString percorso) : percorso_(percorsoNativo(percorso)) {
+namespace {
+// The largest buffer a writer has grown, handed to the next writer: fresh memory
+// costs a page fault per page, which weighs more than the writing itself.
+thread_local std::string bufferLibero;
+} // namespace
+
+FileOutput::FileOutput(QString percorso)
+    : percorso_(percorsoNativo(percorso)), dati_(std::move(bufferLibero)) {
+    dati_.clear();
     dati_.reserve(1 << 16);
+}
+
+FileOutput::~FileOutput() {
+    if (dati_.capacity() > bufferLibero.capacity()) bufferLibero = std::move(dati_);
 }
 
 void FileOutput::scriviStringa(const QString& testo) {
@@ -153,13 +165,15 @@ void FileOutput::scriviStringa(const QString& testo) {
         dati_.append("\"\"\r\n", 4);
         return;
     }
-    // Plain ASCII, most of any file, is copied straight into place.
+    // ASCII and the Latin-1 letters are the same bytes in the code page and are
+    // copied straight into place; any other character sends the text to the encoder.
     const size_t inizio = dati_.size();
     dati_.resize(inizio + static_cast<size_t>(testo.size()) + 4);
     char* p = dati_.data() + inizio;
     *p++ = '"';
     for (const QChar c : testo) {
-        if (c.unicode() >= 0x80) {
+        const char16_t u = c.unicode();
+        if (u > 0xFF || (u >= 0x80 && u < 0xA0)) {
             QByteArray codificato;
             aggiungiCp1252(codificato, testo);
             dati_.resize(inizio + 1);
@@ -167,7 +181,7 @@ void FileOutput::scriviStringa(const QString& testo) {
             dati_.append("\"\r\n", 3);
             return;
         }
-        *p++ = static_cast<char>(c.unicode());
+        *p++ = static_cast<char>(u);
     }
     std::memcpy(p, "\"\r\n", 3);
 }

@@ -38,6 +38,9 @@ private:
 class FileOutput {
 public:
     explicit FileOutput(QString percorso);
+    ~FileOutput();
+    FileOutput(const FileOutput&) = delete;
+    FileOutput& operator=(const FileOutput&) = delete;
 
     void scriviStringa(const QString& testo);
     void scriviInteger(int16_t valore) { scriviNumero(valore); }
