@@ -29,6 +29,10 @@ bool GuidaQt::winHelp(const QString& fileGuida, int comando, std::uint32_t) {
     return true;
 }
 
+FinestraGuida* GuidaQt::finestra() const {
+    return finestra_;
+}
+
 void GuidaQt::chiudi() {
     delete finestra_.data();
 }

@@ -18,7 +18,7 @@ public:
 
     bool winHelp(const QString& fileGuida, int comando, std::uint32_t dati) override;
 
-    FinestraGuida* finestra() const { return finestra_; }
+    FinestraGuida* finestra() const;
     void chiudi();
 
 private:

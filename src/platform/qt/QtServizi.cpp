@@ -1,6 +1,7 @@
 #include "QtServizi.h"
 
 #include "DialogoFile.h"
+#include "GuidaQt.h"
 #include "MenuPopup.h"
 #include "MessageBox.h"
 #include "PopupMenu.h"
@@ -120,5 +121,6 @@ void installaServiziQt() {
     ServizioDialogoFile::installa(&dialogo);
     ServizioPuntatore::installa(&puntatore);
     installaStampanteQt();
+    installaGuidaQt();
     ServizioMenuPopup::installa(&menuPopupQt());
 }
