@@ -38,6 +38,15 @@ QByteArrayView senzaSpazi(QByteArrayView riga) {
     return riga;
 }
 
+// Without the bytes 0x80..0x9F the code page is Latin-1, which Qt decodes fastest.
+QString testoCp1252(QByteArrayView testo) {
+    if (testo.isEmpty()) return QString();
+    for (const char c : testo)
+        if (static_cast<unsigned char>(c) - 0x80u < 0x20u)
+            return daCp1252(testo.data(), testo.size());
+    return QString::fromLatin1(testo);
+}
+
 bool cifra(char c) {
     return c >= '0' && c <= '9';
 }
@@ -97,21 +106,22 @@ inline QByteArrayView FileInput::prossimaRiga() {
 }
 
 QString FileInput::leggiStringa() {
+    // The empty text is most lines of most files.
+    if (dati_.size() - pos_ >= 4 && std::memcmp(dati_.constData() + pos_, "\"\"\r\n", 4) == 0) {
+        pos_ += 4;
+        return QString();
+    }
     const QByteArrayView riga = prossimaRiga();
     qsizetype primo = 0;
     while (primo < riga.size() && riga[primo] != '"')
         ++primo;
-    if (primo == riga.size()) {
-        const QByteArrayView nudo = senzaSpazi(riga);
-        return daCp1252(nudo.data(), nudo.size());
-    }
+    if (primo == riga.size()) return testoCp1252(senzaSpazi(riga));
     // Between the first and the last quote, so a text that holds a quote reads back whole.
     qsizetype ultimo = riga.size() - 1;
     while (riga[ultimo] != '"')
         --ultimo;
     const qsizetype fine = ultimo > primo ? ultimo : riga.size();
-    if (fine == primo + 1) return QString();
-    return daCp1252(riga.data() + primo + 1, fine - primo - 1);
+    return testoCp1252(riga.sliced(primo + 1, fine - primo - 1));
 }
 
 double FileInput::leggiNumero() {
