@@ -9,12 +9,11 @@ constexpr int kPuntatorePersonalizzato = 99;
 constexpr int kPuntatoreNormale = 0;
 } // namespace
 
-const std::array<Label*, 15>& frmMain::etichetteDidascalia() {
-    static const std::array<Label*, 15> etichette = {
-        &lblPercorso,    &lblLunghezza, &lblKm,      &lblModo,     &lblFondo,
-        &lblTipo,        &lblOraInizio, &lblOraFine, &lblStagione, &lblTempoAtm,
-        &lblTemperatura, &lblCorridori, &lblPeso,    &lblTempoKm,  &lblRipetizioni};
-    return etichette;
+// Built for each call: the labels belong to this window, not to the first one made.
+std::array<Label*, 15> frmMain::etichetteDidascalia() {
+    return {&lblPercorso,    &lblLunghezza, &lblKm,      &lblModo,     &lblFondo,
+            &lblTipo,        &lblOraInizio, &lblOraFine, &lblStagione, &lblTempoAtm,
+            &lblTemperatura, &lblCorridori, &lblPeso,    &lblTempoKm,  &lblRipetizioni};
 }
 
 void frmMain::CursoreMano() {

@@ -250,5 +250,5 @@ private:
     void AzzeraStatoFinestra();
     void seminaCartellaDati();
     void sposta(const QString& nome, int giorni, int mesi);
-    const std::array<Label*, 15>& etichetteDidascalia();
+    std::array<Label*, 15> etichetteDidascalia();
 };

@@ -205,10 +205,23 @@ void FileOutput::scriviNumero(long long valore) {
 }
 
 void FileOutput::scriviData(const QDate& data) {
-    char testo[16];
-    const int n = std::snprintf(testo, sizeof testo, "#%04d-%02d-%02d#\r\n", data.year(),
-                                data.month(), data.day());
-    dati_.append(testo, static_cast<size_t>(n));
+    const int anno = data.year(), mese = data.month(), giorno = data.day();
+    if (anno < 0 || anno > 9999) { // never in a diary; written as printf pads them
+        char testo[32];
+        const int n =
+            std::snprintf(testo, sizeof testo, "#%04d-%02d-%02d#\r\n", anno, mese, giorno);
+        dati_.append(testo, static_cast<size_t>(n));
+        return;
+    }
+    char testo[] = "#0000-00-00#\r\n";
+    const auto cifre = [&testo](int valore, int ultima, int quante) {
+        for (int i = 0; i < quante; ++i, valore /= 10)
+            testo[ultima - i] = static_cast<char>('0' + valore % 10);
+    };
+    cifre(anno, 4, 4);
+    cifre(mese, 7, 2);
+    cifre(giorno, 10, 2);
+    dati_.append(testo, sizeof testo - 1);
 }
 
 void FileOutput::salva() {
