@@ -31,7 +31,10 @@ void Form::impostaBarraMenu(QWidget* barra) {
 }
 
 int Form::altezzaMenu() const {
-    return barraMenu_ ? barraMenu_->sizeHint().height() : 0;
+    // Measured once the bar holds its menus (an empty bar has no height);
+    // it depends on the font only.
+    if (altezzaMenu_ == 0 && barraMenu_) altezzaMenu_ = barraMenu_->sizeHint().height();
+    return altezzaMenu_;
 }
 
 void Form::setBackColor(const QColor& colore) {

@@ -60,6 +60,7 @@ private:
 
     QString nome_;
     QWidget* barraMenu_ = nullptr;
+    mutable int altezzaMenu_ = 0;
     int larghezza_ = 0;
     int altezza_ = 0;
     bool caricata_ = false;
