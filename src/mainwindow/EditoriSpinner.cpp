@@ -180,16 +180,26 @@ void frmMain::collegaEditoriSpinner() {
     }
 
     // Losing the focus closes the editor.
+    const auto calcolaTempi = [this] {
+        const int16_t stato = ControlloTempiKm();
+        if (stato == 1)
+            TempoImpiegato();
+        else if (stato == 2)
+            tempo();
+    };
     upMetri.LostFocus.connetti([this] {
         chiudi({&upKM, &upMetri, &upMetro});
+        if (ControlloTempiKm() == 1) TempoImpiegato();
         CursoreNormale();
     });
-    upOraInizio.LostFocus.connetti([this] {
+    upOraInizio.LostFocus.connetti([this, calcolaTempi] {
         chiudi({&upMinutiInizio, &upOraInizio, &upSecondiInizio});
+        calcolaTempi();
         CursoreNormale();
     });
-    upOraFine.LostFocus.connetti([this] {
+    upOraFine.LostFocus.connetti([this, calcolaTempi] {
         chiudi({&upMinutiFine, &upOraFine, &upSecondiFine});
+        calcolaTempi();
         CursoreNormale();
     });
     for (UpDown* s : {&upCorridori, &upPeso, &upRipetizioni, &upRipetizioniDistanza}) {

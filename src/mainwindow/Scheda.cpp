@@ -80,6 +80,7 @@ void frmMain::VisualizzaGiorno() {
         lblOutTempoImpiegato.setCaption(g.TempoImpiegato.isEmpty() ? QStringLiteral("0:00:00")
                                                                    : g.TempoImpiegato);
         lblOutMediaKM.setCaption(g.MediaKm.isEmpty() ? QStringLiteral("0:00") : g.MediaKm);
+        AzzeraSpinnerTempoKm();
         lblImmisTempoKM.setCaption(QStringLiteral("0"));
         lblImmisTempoMinuti.setCaption(QStringLiteral("00:00:00"));
         lstListaKM.Clear();
@@ -118,6 +119,7 @@ void frmMain::AzzeraCampi() {
         upCorridori.setValue(1);
         lblOutTempoImpiegato.setCaption(QStringLiteral("0:00:00"));
         lblOutMediaKM.setCaption(QStringLiteral("0:00"));
+        AzzeraSpinnerTempoKm();
         lblImmisTempoKM.setCaption(QStringLiteral("0"));
         lblImmisTempoMinuti.setCaption(QStringLiteral("00:00:00"));
         lstListaKM.Clear();

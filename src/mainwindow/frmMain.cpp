@@ -23,6 +23,7 @@ void frmMain::collegaEventi() {
     upMese.UpClick.connetti([this] { upMese_UpClick(); });
     lblData.Click.connetti([this] { lblData_Click(); });
     collegaEditoriSpinner();
+    collegaPannelli();
 }
 
 void frmMain::Form_Load() {

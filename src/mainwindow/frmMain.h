@@ -81,7 +81,7 @@ public:
     Label lblPeso{this, QStringLiteral("lblPeso")};
     Label lblTempoKm{this, QStringLiteral("lblTempoKm")};
     Label lblRipetizioni{this, QStringLiteral("lblRipetizioni")};
-    Label lblTempoImpiegato{this, QStringLiteral("lblTempoImpiegato")};
+    Label lblDidascaliaTempoImpiegato{this, QStringLiteral("lblDidascaliaTempoImpiegato")};
     Label lblMediaKM{this, QStringLiteral("lblMediaKM")};
     Label lblRipetizioniX{this, QStringLiteral("lblRipetizioniX")};
     Label lblRipetizioniChiocciola{this, QStringLiteral("lblRipetizioniChiocciola")};
@@ -234,6 +234,36 @@ public:
     void CaricaNomeFile();
     void NomeFleListe();
 
+    // Training and race panels.
+    Label pctCalGara{this, QStringLiteral("pctCalGara")};
+    Label pctCalLocalita{this, QStringLiteral("pctCalLocalita")};
+    Label pctCalPartecipanti{this, QStringLiteral("pctCalPartecipanti")};
+    Label pctCalTempoImpiegato{this, QStringLiteral("pctCalTempoImpiegato")};
+    Label pctCalLunghezza{this, QStringLiteral("pctCalLunghezza")};
+    Label pctCalRisultato{this, QStringLiteral("pctCalRisultato")};
+    Label pctCalCategoria{this, QStringLiteral("pctCalCategoria")};
+    Label pctCalRisCategoria{this, QStringLiteral("pctCalRisCategoria")};
+    Label lblGara{this, QStringLiteral("lblGara")};
+    Label lblLocalita{this, QStringLiteral("lblLocalita")};
+    Label lblPartecipanti{this, QStringLiteral("lblPartecipanti")};
+    Label lblTempoImpiegato{this, QStringLiteral("lblTempoImpiegato")};
+    Label lblRisultato{this, QStringLiteral("lblRisultato")};
+    Label lblCategoria{this, QStringLiteral("lblCategoria")};
+    Label lblRisultatoCat{this, QStringLiteral("lblRisultatoCat")};
+    Label lblLunghezzaGara{this, QStringLiteral("lblLunghezzaGara")};
+    void AssegnaTabella();
+    void AzzeraLblTabella();
+    void NessunaTabella();
+    void TabAllenamentiVisibili();
+    void TabAllenamentiNonVisibili();
+    // Number of planned items that day g misses on plan row r; 0 when the day meets it.
+    int16_t ControlloAllenamento(int16_t g, int16_t r);
+    void tmrFocus_Timer();
+    void AssegnaGara();
+    void GiornodellaGara(int16_t i);
+    void GaraVisibili();
+    void GaraNonVisibili();
+
 protected:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
@@ -251,4 +281,8 @@ private:
     void seminaCartellaDati();
     void sposta(const QString& nome, int giorni, int mesi);
     std::array<Label*, 15> etichetteDidascalia();
+
+    // Training and race panels.
+    void collegaPannelli();
+    void disponiPannelloGara();
 };

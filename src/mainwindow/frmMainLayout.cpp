@@ -127,7 +127,7 @@ void frmMain::disponiControlli() {
     didascalia(lblTipo, QStringLiteral("Tipo"), 5);
     didascalia(lblOraInizio, QStringLiteral("Ora inizio"), 6);
     didascalia(lblOraFine, QStringLiteral("Ora fine"), 7);
-    didascalia(lblTempoImpiegato, QStringLiteral("Tempo impiegato"), 8);
+    didascalia(lblDidascaliaTempoImpiegato, QStringLiteral("Tempo impiegato"), 8);
     didascalia(lblMediaKM, QStringLiteral("Media Km"), 9);
     didascalia(lblStagione, QStringLiteral("Stagione"), 10);
     didascalia(lblTempoAtm, QStringLiteral("Meteo"), 11);
@@ -256,6 +256,7 @@ void frmMain::disponiControlli() {
     lblRipetizioniDistanza.setCaption(QStringLiteral("00"));
     lblImmisTempoKM.setCaption(QStringLiteral("00"));
     lblImmisTempoMinuti.setCaption(QStringLiteral("00:00:00"));
+    disponiPannelloGara();
 }
 
 void frmMain::costruisciMenu() {

@@ -1,0 +1,156 @@
+#include "frmMain.h"
+
+#include "GestioneErrori.h"
+#include "Giorni.h"
+#include "Module1.h"
+#include "VbRuntime.h"
+
+#include <cmath>
+
+using namespace Module1;
+
+namespace {
+
+const QString kTempoZero = QStringLiteral("0:00:00");
+const QString kMediaZero = QStringLiteral("0:00");
+constexpr int kDivisionePerZero = 11;
+
+struct Durata {
+    int32_t ore = 0, minuti = 0, secondi = 0;
+};
+
+// End minus start, borrowing through seconds and minutes; the callers have
+// made sure that the end lies after the start.
+Durata differenza(int oraInizio, int minutiInizio, int secondiInizio, int oraFine, int minutiFine,
+                  int secondiFine) {
+    Durata d;
+    if (secondiFine < secondiInizio) {
+        d.secondi = 60 - secondiInizio + secondiFine;
+        d.minuti = d.minuti - 1;
+    } else {
+        d.secondi = secondiFine - secondiInizio;
+    }
+    if (minutiFine < minutiInizio) {
+        d.minuti = 60 - minutiInizio + d.minuti + minutiFine;
+        d.ore = d.ore - 1;
+    } else {
+        d.minuti = minutiFine - minutiInizio + d.minuti;
+    }
+    if (d.minuti < 0) {
+        d.minuti = 60 - minutiInizio + d.minuti + minutiFine;
+        d.ore = d.ore - 1;
+    }
+    d.ore = oraFine - oraInizio + d.ore;
+    return d;
+}
+
+// The distance label reads kilometres, a comma and the metres ("12,500").
+float chilometri(const QString& didascalia) {
+    bool ok = false;
+    const double km = QString(didascalia).replace(u',', u'.').trimmed().toDouble(&ok);
+    if (!ok) sollevaErrore(Err::TipoNonCorrispondente);
+    return static_cast<float>(km);
+}
+
+// The elapsed time between the start and end spinners of the card.
+Durata durataSullaScheda(const frmMain& f) {
+    return differenza(f.upOraInizio.Value(), f.upMinutiInizio.Value(), f.upSecondiInizio.Value(),
+                      f.upOraFine.Value(), f.upMinutiFine.Value(), f.upSecondiFine.Value());
+}
+
+QString testo(const Durata& d) {
+    return QString::number(d.ore) + u':' + Format00(d.minuti) + u':' + Format00(d.secondi);
+}
+
+[[noreturn]] void divisionePerZero(bool ancheIlDividendoEZero) {
+    if (ancheIlDividendoEZero) sollevaErrore(Err::Overflow);
+    throw RuntimeError(kDivisionePerZero, QStringLiteral("Divisione per zero"));
+}
+
+} // namespace
+
+int16_t frmMain::ControlloTempiKm() {
+    int16_t stato = 0;
+    conRapporto(QStringLiteral("ControlloTempiKm"), [this, &stato] {
+        const bool distanza = upKM.Value() >= 1 || upMetri.Value() >= 1 || upMetro.Value() >= 1;
+        const bool fine =
+            upOraFine.Value() >= 1 || upMinutiFine.Value() >= 1 || upSecondiFine.Value() >= 1;
+        stato = distanza && fine ? 1 : 0;
+        if (!distanza || !fine) {
+            Giorni[GiornoAnno].TempoImpiegato.clear();
+            Giorni[GiornoAnno].MediaKm.clear();
+            lblOutTempoImpiegato.setCaption(kTempoZero);
+            lblOutMediaKM.setCaption(kMediaZero);
+            stato = 0;
+        }
+        if (!distanza) {
+            if (!fine) return;
+            stato = 2;
+        }
+        if (!fine) return;
+
+        const int oi = upOraInizio.Value(), mi = upMinutiInizio.Value(),
+                  si = upSecondiInizio.Value();
+        const int of = upOraFine.Value(), mf = upMinutiFine.Value(), sf = upSecondiFine.Value();
+        const QString minore = QStringLiteral("L'ORA FINE E' MINORE DELL'ORA INIZIO");
+        const auto rifiuta = [&stato](const QString& messaggio) {
+            MsgBox(messaggio, vb::OKOnly + vb::Exclamation);
+            stato = 0;
+        };
+        if (of < oi)
+            rifiuta(minore + QString(9, u' '));
+        else if (of == oi && mf < mi)
+            rifiuta(minore + QString(9, u' '));
+        else if (of == oi && mf == mi && sf < si)
+            rifiuta(minore + QString(8, u' '));
+        else if (of == oi && mf == mi && sf == si)
+            rifiuta(QStringLiteral("L'ORA FINE E' UGUALE ALL'ORA INIZIO") + QString(8, u' '));
+    });
+    return stato;
+}
+
+void frmMain::TempoImpiegato() {
+    conRapporto(QStringLiteral("TempoImpiegato"), [this] {
+        Durata d = durataSullaScheda(*this);
+        lblOutTempoImpiegato.setCaption(testo(d));
+        MediaKm(d.ore, d.minuti, d.secondi);
+        lstListaOrdinata.Clear();
+        ListavOrdinata(lblImmisPercorso.Caption());
+    });
+}
+
+void frmMain::tempo() {
+    conRapporto(QStringLiteral("tempo"),
+                [this] { lblOutTempoImpiegato.setCaption(testo(durataSullaScheda(*this))); });
+}
+
+// The pace in minutes per kilometre, computed in single precision step by step,
+// so that seconds come out truncated as the diary has always shown them. A pace
+// that cannot be shown leaves "0:00", never the pace of an earlier computation.
+void frmMain::MediaKm(int32_t& ore, int32_t& minuti, int32_t& secondi) {
+    lblOutMediaKM.setCaption(kMediaZero);
+    conRapporto(QStringLiteral("MediaKm"), [&] {
+        const float km = chilometri(lblImmisMetri.Caption());
+        const int32_t metri = CLng(km * 1000.0f);
+        int32_t trascorsi = 0;
+        if (ore >= 1)
+            trascorsi = (ore * 60 + minuti) * 60 + secondi;
+        else if (minuti > 0)
+            trascorsi = minuti * 60 + secondi;
+        else if (secondi > 0)
+            trascorsi = secondi;
+        if (trascorsi == 0) divisionePerZero(metri == 0);
+        const float velocita = static_cast<float>(static_cast<double>(metri) / trascorsi * 3.6);
+        if (velocita == 0.0f) divisionePerZero(false);
+        const float media = 60.0f / velocita;
+        const int16_t minutiMedia = CInt(std::trunc(media));
+        const float resto = media - static_cast<float>(minutiMedia);
+        const int16_t secondiMedia = CInt(std::trunc(static_cast<double>(resto) * 60.0));
+        if (minutiMedia > 60) {
+            MsgBox(QStringLiteral("OLTRE 60 MINUTI") + QString(17, u' '),
+                   vb::OKOnly + vb::Exclamation);
+            return;
+        }
+        lblOutMediaKM.setCaption(QString::number(minutiMedia) + u':' + Format00(secondiMedia));
+    });
+}

@@ -1,0 +1,67 @@
+#include "frmMain.h"
+
+#include "CalendarioGare.h"
+#include "GestioneErrori.h"
+#include "Module1.h"
+#include "Regionali.h"
+#include "VbRuntime.h"
+
+using namespace Module1;
+
+namespace {
+
+constexpr int kPrimaGara = 1;
+constexpr int kUltimaGara = 100;
+
+// The eight captions from top to bottom, then the eight values in the same order.
+std::array<Label*, 16> controlliGara(frmMain& f) {
+    return {&f.pctCalGara,      &f.pctCalLocalita,  &f.pctCalPartecipanti, &f.pctCalTempoImpiegato,
+            &f.pctCalLunghezza, &f.pctCalRisultato, &f.pctCalCategoria,    &f.pctCalRisCategoria,
+            &f.lblGara,         &f.lblLocalita,     &f.lblPartecipanti,    &f.lblTempoImpiegato,
+            &f.lblRisultato,    &f.lblCategoria,    &f.lblRisultatoCat,    &f.lblLunghezzaGara};
+}
+
+} // namespace
+
+void frmMain::GaraVisibili() {
+    for (Label* controllo : controlliGara(*this))
+        controllo->setVisible(true);
+}
+
+void frmMain::GaraNonVisibili() {
+    for (Label* controllo : controlliGara(*this))
+        controllo->setVisible(false);
+}
+
+// The race with the lowest number wins when several share the day shown.
+void frmMain::AssegnaGara() {
+    conRapporto(QStringLiteral("AssegnaGara"), [this] {
+        GaraNonVisibili();
+        for (int i = kPrimaGara; i <= kUltimaGara; ++i) {
+            const GaraCalendario& gara = Gare[i];
+            if (gara.Giorno == Giorno && gara.Mese == Mese && gara.Anno == Anno) {
+                GiornodellaGara(static_cast<int16_t>(i));
+                return;
+            }
+        }
+    });
+}
+
+void frmMain::GiornodellaGara(int16_t i) {
+    conRapporto(QStringLiteral("GiornodellaGara"), [this, i] {
+        const GaraCalendario& gara = Gare[i];
+        TabAllenamentiNonVisibili();
+        GaraVisibili();
+        lblGara.setCaption(gara.Nome);
+        lblLocalita.setCaption(gara.Localita);
+        lblPartecipanti.setCaption(formatoMigliaia(gara.Partecipanti));
+        lblTempoImpiegato.setCaption(QString::number(gara.Ore) + u':' + Format00(gara.Minuti) +
+                                     u':' + Format00(gara.Secondi));
+        lblRisultato.setCaption(formatoMigliaia(gara.Risultato));
+        lblCategoria.setCaption(gara.Categoria);
+        lblRisultatoCat.setCaption(formatoMigliaia(gara.RisultatoCat));
+        // Written for every race, so a distance that cannot be shown never
+        // leaves the previous race's on the panel. The metres are not padded.
+        lblLunghezzaGara.setCaption(QString::number(gara.Km) + u',' + QString::number(gara.Metri));
+    });
+}

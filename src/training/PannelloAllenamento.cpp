@@ -1,0 +1,113 @@
+#include "frmMain.h"
+
+#include "GestioneErrori.h"
+#include "Giorni.h"
+#include "MessageBox.h"
+#include "Module1.h"
+#include "Tabella.h"
+#include "Testi.h"
+#include "VbRuntime.h"
+
+using namespace Module1;
+
+namespace {
+
+constexpr int16_t kRigheTabella = 31;
+
+std::array<Label*, 14> controlliPannello(frmMain& f) {
+    return {&f.pctTabAllenamenti, &f.pctTabKm,         &f.pctTabTempo,       &f.pctTabMedia,
+            &f.pctTabAndatura,    &f.pctTabTerreno,    &f.pctTabRipetizioni, &f.lblTabNomeFile,
+            &f.lblKmTab,          &f.lblTempoTab,      &f.lblMediaTab,       &f.lblAndaturaTab,
+            &f.lblFondoTab,       &f.lblRipetizioniTab};
+}
+
+// Every number as its plain digits: 10 km 50 m is "10,50", not "10,050".
+void mostraRiga(frmMain& f, const RigaAllenamento& riga) {
+    const auto n = [](int16_t valore) { return QString::number(valore); };
+    f.lblKmTab.setCaption(n(riga.Km) + u',' + n(riga.Metri));
+    f.lblTempoTab.setCaption(n(riga.Ore) + u':' + n(riga.Minuti) + u':' + n(riga.Secondi));
+    f.lblMediaTab.setCaption(n(riga.MediaMinuti) + u':' + n(riga.MediaSecondi));
+    f.lblAndaturaTab.setCaption(riga.Andatura);
+    f.lblFondoTab.setCaption(riga.Fondo);
+    f.lblRipetizioniTab.setCaption(n(riga.RipetVolte) + QStringLiteral(" x ") +
+                                   n(riga.RipetDistanza) + QStringLiteral("  @  ") +
+                                   n(riga.RipetQuante) + u':' + n(riga.RipetTempi));
+}
+
+} // namespace
+
+void frmMain::collegaPannelli() {
+    tmrFocus.Tick.connetti([this] { tmrFocus_Timer(); });
+}
+
+void frmMain::TabAllenamentiVisibili() {
+    for (Label* controllo : controlliPannello(*this))
+        controllo->setVisible(true);
+}
+
+void frmMain::TabAllenamentiNonVisibili() {
+    for (Label* controllo : controlliPannello(*this))
+        controllo->setVisible(false);
+}
+
+// The zero texts are those of an empty plan row.
+void frmMain::AzzeraLblTabella() {
+    TabAllenamentiVisibili();
+    mostraRiga(*this, RigaAllenamento{});
+}
+
+void frmMain::NessunaTabella() {
+    lblTabNomeFile.setCaption(QStringLiteral("Nessuna tabella attiva"));
+    lblKmTab.setCaption(QStringLiteral("0"));
+    lblTempoTab.setCaption(QStringLiteral("0:00"));
+    lblMediaTab.setCaption(QStringLiteral("0:00"));
+    lblAndaturaTab.setCaption(QString());
+    lblFondoTab.setCaption(QString());
+    lblRipetizioniTab.setCaption(QStringLiteral("0 x 000     @ 0.00 "));
+}
+
+// The plan moves on only when a recorded day meets the row due, so the row is
+// found again by walking the diary from the table's start to the day shown.
+// A day examined after the last row was met ends the table, even when the
+// day is only being looked at.
+void frmMain::AssegnaTabella() {
+    conRapporto(QStringLiteral("AssegnaTabella"), [this] {
+        RigaTabella = 1;
+        int16_t ultimoControllo = 0;
+        const QDate inizio = Tabella.DataInizio;
+        if (DataCorrente < inizio) return;
+        for (int g = inizio.dayOfYear(); g <= GiornoAnno; ++g) {
+            if (Giorni[g].Data < inizio) continue;
+            if (RigaTabella > kRigheTabella) {
+                RigaTabella = 1;
+                MsgBox(QStringLiteral("  FINE ALLENAMENTI  -  LA TABELLA :  ") +
+                           SoloNomeFile(TabellaAttiva) +
+                           QStringLiteral(" -  VIENE DISATTIVATA      "),
+                       vb::OKOnly | vb::Information);
+                TabellaAttiva.clear();
+                lblTabNomeFile.setCaption(SoloNomeFile(TabellaAttiva));
+                AzzeraLblTabella();
+                SalvaNomeTabella();
+                return;
+            }
+            ultimoControllo = ControlloAllenamento(static_cast<int16_t>(g), RigaTabella);
+            if (ultimoControllo == 0) ++RigaTabella;
+        }
+        // A day that met its row still shows that row, not the next one.
+        const int16_t riga = ultimoControllo != 0 ? RigaTabella : RigaTabella - 1;
+        mostraRiga(*this, Tabella.Righe[riga]);
+    });
+}
+
+void frmMain::tmrFocus_Timer() {
+    if (Val(lblTimerTab.Caption()) != 1) return;
+    lblTimerTab.setCaption(QStringLiteral("0"));
+    AzzeraLblTabella();
+    if (!TabellaAttiva.isEmpty()) {
+        lblTabNomeFile.setCaption(SoloNomeFile(TabellaAttiva));
+        // The editor used the in-memory table for the table it edited.
+        CaricaTabella(TabellaAttiva);
+        AssegnaTabella();
+    }
+    AssegnaGara();
+}

@@ -1,0 +1,133 @@
+#include "Giorni.h"
+#include "Module1.h"
+#include "SchedaAperta.h"
+
+using namespace Module1;
+
+namespace {
+
+// The day shown is day 74, 15 March 2026.
+void corsa(int giorno, const QString& percorso, const QString& tempo, const QString& media) {
+    Giorni[giorno].Percorso = percorso;
+    Giorni[giorno].TempoImpiegato = tempo;
+    Giorni[giorno].MediaKm = media;
+}
+
+QStringList righe(const ListBox& lista) {
+    QStringList r;
+    for (int i = 0; i < lista.ListCount(); ++i)
+        r << lista.List(i);
+    return r;
+}
+
+QString riga(int posizione, const char* tempo, const char* media, const char* data) {
+    return (QStringLiteral(" %1°").arg(posizione)).rightJustified(5, u' ') + QString(3, u' ') +
+           QString::fromLatin1(tempo) + QString::fromLatin1(media).rightJustified(7, u' ') +
+           QString(3, u' ') + QString::fromLatin1(data);
+}
+
+} // namespace
+
+class ClassificaTempi : public SchedaAperta {
+protected:
+    void SetUp() override {
+        SchedaAperta::SetUp();
+        const QString collina = QStringLiteral("Collina");
+        corsa(10, collina, "0:50:00", "5:00");
+        corsa(20, collina, "0:48:30", "4:51");
+        corsa(30, collina, "0:52:10", "5:13");
+        corsa(40, collina, "", "");                              // no time: not ranked
+        corsa(50, QStringLiteral("collina"), "0:40:00", "4:00"); // another route
+        corsa(74, collina, "0:45:00", "4:30");                   // the day shown, stored
+        corsa(80, collina, "0:30:00", "3:00");                   // after the day shown
+        corsa(5, QString(), "0:55:00", "5:30");                  // no route
+    }
+
+    // The run of the day on the card: 10 km from 9:00:00, closed with the end editor.
+    void corsaSullaScheda(const char* fine) {
+        f->lblImmisPercorso.setCaption(QStringLiteral("Collina"));
+        f->ImpostaDistanza(10, 0);
+        orario(f->upOraInizio, f->upMinutiInizio, f->upSecondiInizio, "9:00:00");
+        orario(f->upOraFine, f->upMinutiFine, f->upSecondiFine, QString::fromLatin1(fine));
+        f->lblImmisOraFine.Click();
+        f->lblImmisOraFine.Click();
+    }
+
+    bool classificaVisibile() const {
+        return f->lstListaOrdinata.Visible() && f->cmdLO1.Visible() && f->cmdLO2.Visible() &&
+               f->cmdLO3.Visible() && f->cmdLO4.Visible();
+    }
+    bool classificaNascosta() const {
+        return !f->lstListaOrdinata.Visible() && !f->cmdLO1.Visible() && !f->cmdLO2.Visible() &&
+               !f->cmdLO3.Visible() && !f->cmdLO4.Visible() &&
+               f->lstListaOrdinata.ListCount() == 0 && !f->ListaTempi;
+    }
+};
+
+TEST_F(ClassificaTempi, ChiudendoLOraFineLaSchedaSiPiazzaTraLeCorsePrecedenti) {
+    EXPECT_TRUE(classificaNascosta());
+    corsaSullaScheda("9:49:00");
+    ASSERT_TRUE(classificaVisibile());
+    EXPECT_TRUE(f->lstListaOrdinata.haFocus());
+    EXPECT_EQ(righe(f->lstListaOrdinata), (QStringList{riga(1, "0:48:30", "4:51", "20/01/2026"),
+                                                       riga(2, "0:49:00", "4:54", "15/03/2026"),
+                                                       riga(3, "0:50:00", "5:00", "10/01/2026"),
+                                                       riga(4, "0:52:10", "5:13", "30/01/2026")}));
+    EXPECT_EQ(f->lstListaOrdinata.ListIndex(), 1);
+    EXPECT_TRUE(f->ListaTempi);
+    f->lstListaOrdinata.premiTasto(Qt::Key_Escape);
+    EXPECT_TRUE(classificaNascosta());
+    EXPECT_TRUE(servizi.messaggi.mostrati.empty());
+}
+
+TEST_F(ClassificaTempi, ATempoUgualeLaSchedaVienePrima) {
+    corsaSullaScheda("9:50:00");
+    const QStringList r = righe(f->lstListaOrdinata);
+    ASSERT_EQ(r.size(), 4);
+    EXPECT_EQ(r[1], riga(2, "0:50:00", "5:00", "15/03/2026"));
+    EXPECT_EQ(r[2], riga(3, "0:50:00", "5:00", "10/01/2026"));
+    EXPECT_EQ(f->lstListaOrdinata.ListIndex(), 1);
+}
+
+TEST_F(ClassificaTempi, LaSchedaSenzaTempoNonESelezionata) {
+    f->lblOutTempoImpiegato.setCaption(QStringLiteral("0:00:00"));
+    f->ListavOrdinata(QStringLiteral("Collina"));
+    EXPECT_EQ(f->lstListaOrdinata.ListCount(), 3);
+    EXPECT_EQ(f->lstListaOrdinata.ListIndex(), -1);
+}
+
+TEST_F(ClassificaTempi, IlFocusAltroveLaNascondeVuota) {
+    corsaSullaScheda("9:49:00");
+    f->lblImmisPeso.Click(); // opening another editor takes the focus
+    EXPECT_TRUE(classificaNascosta());
+    corsaSullaScheda("9:49:00");
+    f->cmdLO2.SetFocus(); // a heading only takes the focus
+    EXPECT_TRUE(classificaNascosta());
+}
+
+TEST_F(ClassificaTempi, TempiDalMenuUsaIGiorniRegistratiFinoAlGiornoMostrato) {
+    f->lstPercorso.AddItem(QStringLiteral("Collina"));
+    f->lstPercorso.setListIndex(0);
+    f->mnuListaWOrdinata.click();
+    ASSERT_TRUE(classificaVisibile());
+    EXPECT_EQ(righe(f->lstListaOrdinata), (QStringList{riga(1, "0:45:00", "4:30", "15/03/2026"),
+                                                       riga(2, "0:48:30", "4:51", "20/01/2026"),
+                                                       riga(3, "0:50:00", "5:00", "10/01/2026"),
+                                                       riga(4, "0:52:10", "5:13", "30/01/2026")}));
+    EXPECT_EQ(f->lstListaOrdinata.ListIndex(), -1);
+    // Asked again while shown, the ranking starts from an empty list.
+    f->mnuListaWOrdinata.click();
+    EXPECT_EQ(f->lstListaOrdinata.ListCount(), 4);
+}
+
+TEST_F(ClassificaTempi, TempiSenzaPercorsoSceltoClassificaIGiorniSenzaPercorso) {
+    f->mnuListaWOrdinata.click();
+    EXPECT_EQ(righe(f->lstListaOrdinata), QStringList{riga(1, "0:55:00", "5:30", "05/01/2026")});
+}
+
+TEST_F(ClassificaTempi, IlMenuDelleListeHaTreVoci) {
+    QStringList voci;
+    for (const Menu* voce : f->mnuCancelladallaLista.voci())
+        voci << voce->Caption();
+    EXPECT_EQ(voci, (QStringList{"&Cancella", "&Tempi", "&Descrizione"}));
+}
