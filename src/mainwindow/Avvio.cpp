@@ -45,6 +45,15 @@ void frmMain::avvio() {
     if (DataCorrente < DataMinima) DataCorrente = DataMinima;
     Data();
     CaricaNomeFile();
+    // Without a diary path (the first "Nuovo file" dialog cancelled, or an
+    // unreadable nomeload) the window opens on an empty year with no data
+    // folder: the first "Salva" asks where the diary goes.
+    if (NomeFile.isEmpty()) {
+        InizializzaListe();
+        VisualizzaGiorno();
+        DatiAnno();
+        return;
+    }
     CaricaFileAnno(NomeFile);
     NomeFleListe();
     lblNomeFile.setCaption(NomeDiario);
@@ -81,8 +90,11 @@ void frmMain::CaricaNomeFile() {
         if (NomeFile.isEmpty()) NomeFile = App::Path() + QStringLiteral("/VorlenFile/prova.vrl");
         dlgCommonDialog.FileName = NomeFile;
     } catch (const RuntimeError& e) {
-        if (e.number == Err::FileNonTrovato) return;
-        MsgBox(rapportoErrore(QStringLiteral("CaricaNomeFile"), e));
+        // Without nomeload the user names a new diary before the window is shown.
+        if (e.number == Err::FileNonTrovato)
+            NuovoFile(NomeFile);
+        else
+            MsgBox(rapportoErrore(QStringLiteral("CaricaNomeFile"), e));
     }
 }
 

@@ -24,6 +24,7 @@ void frmMain::collegaEventi() {
     lblData.Click.connetti([this] { lblData_Click(); });
     collegaEditoriSpinner();
     collegaPannelli();
+    collegaComandi();
 }
 
 void frmMain::Form_Load() {

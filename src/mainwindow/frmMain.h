@@ -264,6 +264,78 @@ public:
     void GaraVisibili();
     void GaraNonVisibili();
 
+    // File commands, menus, help and the About window.
+    Menu mnuTabelle{QStringLiteral("mnuTabelle"), QStringLiteral("&Tabelle")};
+    Menu mnuAllenamenti{QStringLiteral("mnuAllenamenti"), QStringLiteral("&Allenamenti")};
+    Menu mnuGare{QStringLiteral("mnuGare"), QStringLiteral("&Gare")};
+    Menu mnuStatistiche{QStringLiteral("mnuStatistiche"), QStringLiteral("&Statistiche")};
+    Menu mnuMedie{QStringLiteral("mnuMedie"), QStringLiteral("&Medie")};
+    Menu mnuStatBar{QStringLiteral("mnuStatBar"), QStringLiteral("-")};
+    Menu mnuPercorso{QStringLiteral("mnuPercorso"), QStringLiteral("Perc&orso")};
+    Menu mnuLunghezza{QStringLiteral("mnuLunghezza"), QStringLiteral("&Lunghezza")};
+    Menu mnuKm{QStringLiteral("mnuKm"), QStringLiteral("&Km")};
+    Menu mnuAndatura{QStringLiteral("mnuAndatura"), QStringLiteral("&Andatura")};
+    Menu mnuFondo{QStringLiteral("mnuFondo"), QStringLiteral("Terre&no")};
+    Menu mnuTipo{QStringLiteral("mnuTipo"), QStringLiteral("&Tipo")};
+    Menu mnuStagione{QStringLiteral("mnuStagione"), QStringLiteral("Sta&gione")};
+    Menu mnuMeteo{QStringLiteral("mnuMeteo"), QStringLiteral("&Meteo")};
+    Menu mnuTemperatura{QStringLiteral("mnuTemperatura"), QStringLiteral("T&emperatura")};
+    Menu mnuCorridori{QStringLiteral("mnuCorridori"), QStringLiteral("&Corridori")};
+    Menu mnuPeso{QStringLiteral("mnuPeso"), QStringLiteral("Pe&so")};
+    Menu mnuRipetizioni{QStringLiteral("mnuRipetizioni"), QStringLiteral("&Ripetizioni")};
+    Menu mnuHelp{QStringLiteral("mnuHelp"), QStringLiteral("&?")};
+    Menu mnuHelpContents{QStringLiteral("mnuHelpContents"), QStringLiteral("&Sommario")};
+    Menu mnuHelpSearchForHelpOn{QStringLiteral("mnuHelpSearchForHelpOn"),
+                                QStringLiteral("&Cerca argomento")};
+    Menu mnuHelpBar0{QStringLiteral("mnuHelpBar0"), QStringLiteral("-")};
+    Menu mnuHelpAbout{QStringLiteral("mnuHelpAbout"), QStringLiteral("&Informazioni su")};
+    void mnuFileOpen_Click();
+    void mnuFileNuovo_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    // The card goes into its record and, when the diary holds unsaved edits,
+    // the user is asked whether to save them. Annulla is 1 when the command
+    // must stop: Cancel, or Yes with a save that did not happen. Scartate is
+    // true when the user chose to drop the edits (No).
+    void ChiediSalvataggio(int16_t& Annulla, bool& Scartate);
+    void NuovoFile(QString NomeFile);
+    void SalvaFileNuovo(QString NomeFile);
+    void mnuHelpContents_Click();
+    void mnuHelpSearchForHelpOn_Click();
+    void mnuHelpAbout_Click();
+    void aggiungiMenuComandi();
+    void collegaComandi();
+    // NomeFile, NomeDiario, lblNomeFile and CartellaDati for the diary at this path.
+    void diventaDiario(const QString& percorso);
+    // Reads the diary at this path with its data folder, tables, lists, routes and races.
+    void apriDiario(const QString& percorso);
+    // Creates the data folder when missing and seeds it when it holds no ordinary file.
+    void preparaCartellaDati();
+    // A data folder without files gets created when missing, and nometab.
+    void completaCartellaVuota();
+    // What "Salva" writes into the data folder besides the diary.
+    void salvaFileDati();
+    // Today, within DataMinima and DataMassima.
+    QDate oggiNeiLimiti() const;
+
+    // Pick lists of the day card and route descriptions.
+    void ImmisPercorso();
+    void ImmisLunghezza();
+    void ImmisModo();
+    void ImmisFondo();
+    void ImmisTipo();
+    void ImmisStagione();
+    void ImmisTempoAtm();
+    void ImmisTemperatura();
+    void mnuCancella_Click();
+    void mnuListaIniziale_Click();
+    void mnuListaPrecedente_Click();
+    void mnuDescrizionePercorso_Click();
+    // Registers the name in txtPercorso in a cleared free slot and opens its description.
+    void SalvaNomePercorso();
+    // The first slot (1 to 200) whose name equals this one without regard to case; 0 when none.
+    int16_t CercaPercorso(const QString& nome);
+
 protected:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;

@@ -267,4 +267,5 @@ void frmMain::costruisciMenu() {
     barraMenu.aggiungi(mnuOpzioni);
     for (Menu* voce : {&mnuNote, &mnuAzzeraGiorno, &mnuListaPrecedente, &mnuListaIniziale})
         mnuOpzioni.aggiungi(*voce);
+    aggiungiMenuComandi();
 }

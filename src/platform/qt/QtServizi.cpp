@@ -63,20 +63,6 @@ public:
     }
 };
 
-// "Descrizione|modello|..." becomes Qt's "Descrizione (modello)" entries; the
-// pattern shown is always the one that filters, whatever the description says.
-QStringList filtriQt(const QString& filtro) {
-    const QStringList parti = filtro.split(u'|');
-    QStringList filtri;
-    for (qsizetype i = 0; i + 1 < parti.size(); i += 2) {
-        QString descrizione = parti[i];
-        const qsizetype parentesi = descrizione.lastIndexOf(u'(');
-        if (parentesi >= 0) descrizione = descrizione.left(parentesi).trimmed();
-        filtri << descrizione + QStringLiteral(" (") + parti[i + 1].split(u';').join(u' ') + u')';
-    }
-    return filtri;
-}
-
 class DialogoQt : public DialogoFileService {
 public:
     std::optional<QString> mostra(const RichiestaDialogo& r) override {
@@ -112,6 +98,21 @@ private:
 };
 
 } // namespace
+
+// Qt reads the patterns from the last parentheses of each entry, so the
+// description's own pattern text (which may carry a blank, as in "*. vrl")
+// is replaced by the pattern that really filters.
+QStringList filtriQt(const QString& filtro) {
+    const QStringList parti = filtro.split(u'|');
+    QStringList filtri;
+    for (qsizetype i = 0; i + 1 < parti.size(); i += 2) {
+        QString descrizione = parti[i];
+        const qsizetype parentesi = descrizione.lastIndexOf(u'(');
+        if (parentesi >= 0) descrizione = descrizione.left(parentesi).trimmed();
+        filtri << descrizione + QStringLiteral(" (") + parti[i + 1].split(u';').join(u' ') + u')';
+    }
+    return filtri;
+}
 
 void installaServiziQt() {
     static MessaggiQt messaggi;

@@ -1,0 +1,377 @@
+#include "frmMain.h"
+
+#include "App.h"
+#include "CMouse.h"
+#include "CalendarioGare.h"
+#include "FileAnno.h"
+#include "FileSystem.h"
+#include "GestioneErrori.h"
+#include "Giorni.h"
+#include "ListePercorso.h"
+#include "Module1.h"
+#include "Orologio.h"
+#include "Puntatore.h"
+#include "Tabella.h"
+#include "Testi.h"
+
+#include <optional>
+
+using namespace Module1;
+
+namespace {
+
+const QString kDomandaSalvataggio =
+    QStringLiteral("IL FILE NON E' STATO SALVATO, SALVARE IL FILE ?") + QString(13, u' ');
+const QString kNonApribile = QStringLiteral(" NON SI POSSONO APRIRE FILE DI ALTRE CARTELLE   ");
+const QString kNonSalvabile =
+    QStringLiteral(" IL FILE NON PUO' ESSERE SALVATO IN UN ALTRA CARTELLA   ");
+
+const QString kFiltroApri = QStringLiteral("File Vorlen (*. vrl)|*.vrl|");
+const QString kFiltroSalva = QStringLiteral("File Vorlen (*.vrl)|*.vrl|");
+// File must exist, read-only box hidden, current folder left alone.
+constexpr int kOpzioniApri = 4108;
+// Ask before replacing, read-only box hidden, current folder left alone.
+constexpr int kOpzioniSalva = 14;
+
+void impostaDialogo(CommonDialog& dialogo, const QString& titolo, const QString& filtro,
+                    int opzioni) {
+    dialogo.CancelError = true;
+    dialogo.DialogTitle = titolo;
+    dialogo.Filter = filtro;
+    dialogo.Flags = opzioni;
+    dialogo.InitDir = App::Path() + QStringLiteral("/VorlenFile");
+}
+
+// Diaries stay in one VorlenFile folder: the current diary's, or the program
+// folder's own when no diary is open yet.
+bool stessaCartella(const QString& corrente, const QString& scelto) {
+    const QString riferimento =
+        corrente.isEmpty() ? App::Path() + QStringLiteral("/VorlenFile/") : corrente;
+    return CAPTIONPATH(riferimento, scelto) == 0;
+}
+
+bool eAnnullamento(const RuntimeError& e) {
+    return e.number == Err::Annullata;
+}
+
+// What "Apri" and "Nuovo" reset before their dialog and put back when it is
+// cancelled, the save target included, so that a cancelled command leaves the
+// diary, its path and its data folder belonging together.
+struct StatoDiario {
+    int16_t TabellaNonSalvata;
+    QString TabellaScelta;
+    int16_t FileModificato;
+    int16_t GiornoAnno;
+    QString TabellaAttiva;
+    QString PercorsoCorrente;
+    QString CartellaDati;
+    int16_t RigaTabella;
+    int16_t UltimoPeso;
+    int32_t KmPercorsi;
+    int16_t GiorniCorseAnno;
+    int16_t NumGare;
+    int16_t NoteAperte;
+    int16_t ListaAttiva;
+    int16_t Giorno;
+    int16_t Mese;
+    int16_t Anno;
+    QString NomeFile;
+    QString NomeDiario;
+    QString RisultatoDir;
+    QString Destinazione;
+
+    static StatoDiario di(const frmMain& f) {
+        return {Module1::TabellaNonSalvata,
+                Module1::TabellaScelta,
+                Module1::FileModificato,
+                Module1::GiornoAnno,
+                Module1::TabellaAttiva,
+                Module1::PercorsoCorrente,
+                Module1::CartellaDati,
+                Module1::RigaTabella,
+                f.UltimoPeso,
+                f.KmPercorsi,
+                f.GiorniCorseAnno,
+                f.NumGare,
+                f.NoteAperte,
+                f.ListaAttiva,
+                f.Giorno,
+                f.Mese,
+                f.Anno,
+                f.NomeFile,
+                f.NomeDiario,
+                f.RisultatoDir,
+                f.dlgCommonDialog.FileName};
+    }
+
+    void rimetti(frmMain& f) const {
+        Module1::TabellaNonSalvata = TabellaNonSalvata;
+        Module1::TabellaScelta = TabellaScelta;
+        Module1::FileModificato = FileModificato;
+        Module1::GiornoAnno = GiornoAnno;
+        Module1::TabellaAttiva = TabellaAttiva;
+        Module1::PercorsoCorrente = PercorsoCorrente;
+        Module1::CartellaDati = CartellaDati;
+        Module1::RigaTabella = RigaTabella;
+        f.UltimoPeso = UltimoPeso;
+        f.KmPercorsi = KmPercorsi;
+        f.GiorniCorseAnno = GiorniCorseAnno;
+        f.NumGare = NumGare;
+        f.NoteAperte = NoteAperte;
+        f.ListaAttiva = ListaAttiva;
+        f.Giorno = Giorno;
+        f.Mese = Mese;
+        f.Anno = Anno;
+        f.NomeFile = NomeFile;
+        f.NomeDiario = NomeDiario;
+        f.RisultatoDir = RisultatoDir;
+        f.dlgCommonDialog.FileName = Destinazione;
+    }
+};
+
+} // namespace
+
+void frmMain::ChiediSalvataggio(int16_t& Annulla, bool& Scartate) {
+    Annulla = 0;
+    Scartate = false;
+    AssegnaCampi();
+    if (FileModificato != 1) return;
+    switch (MsgBox(kDomandaSalvataggio, vb::YesNoCancel + vb::Information)) {
+    case vb::Cancel:
+        Annulla = 1;
+        break;
+    case vb::Yes:
+        mnuFileSave_Click();
+        // A save cancelled in its dialog, or one that failed, keeps the edits.
+        if (FileModificato == 1) Annulla = 1;
+        break;
+    default:
+        FileModificato = 0;
+        Scartate = true;
+    }
+}
+
+void frmMain::mnuFileOpen_Click() {
+    bool scartate = false;
+    bool ancora = true;
+    while (ancora) {
+        ancora = false;
+        std::optional<StatoDiario> tenuto;
+        try {
+            int16_t Annulla = 0;
+            bool scartateOra = false;
+            ChiediSalvataggio(Annulla, scartateOra);
+            scartate = scartate || scartateOra;
+            if (Annulla == 1) return;
+            tenuto = StatoDiario::di(*this);
+            AzzeraStatoFinestra();
+            impostaDialogo(dlgCommonDialog, QStringLiteral("Apri"), kFiltroApri, kOpzioniApri);
+            dlgCommonDialog.ShowOpen();
+            if (stessaCartella(tenuto->NomeFile, dlgCommonDialog.FileName)) {
+                apriDiario(dlgCommonDialog.FileName);
+                return;
+            }
+            dlgCommonDialog.FileName = tenuto->NomeFile;
+            MsgBox(kNonApribile, vb::Critical);
+            ancora = true;
+            tenuto->rimetti(*this);
+        } catch (const RuntimeError& e) {
+            if (!eAnnullamento(e)) {
+                MsgBox(rapportoErrore(QStringLiteral("mnuFileOpen"), e));
+                return;
+            }
+            if (tenuto) tenuto->rimetti(*this);
+            // Edits the user chose to drop are still there: they stay marked.
+            if (scartate) FileModificato = 1;
+        }
+    }
+}
+
+void frmMain::apriDiario(const QString& percorso) {
+    NomeFile = percorso;
+    InizializzaAnno();
+    CaricaFileAnno(NomeFile);
+    InizializzaPercorsi();
+    InizializzaCalendarioGare();
+    DataCorrente = oggiNeiLimiti();
+    Data();
+    CartellaDati = CAPTIONDIR(NomeFile);
+    preparaCartellaDati();
+    VisualizzaGiorno();
+    DatiAnno();
+    NomeFleListe();
+    lblNomeFile.setCaption(NomeDiario);
+    NessunaTabella();
+    CaricaNomeTabella();
+    lblTabNomeFile.setCaption(SoloNomeFile(TabellaAttiva));
+    if (!TabellaAttiva.isEmpty()) {
+        CaricaTabella(TabellaAttiva);
+        AssegnaTabella();
+    }
+    CaricaListe();
+    CaricaPercorsi();
+    InizializzaCalendarioGare();
+    CaricaCalendarioGare();
+    AssegnaGara();
+}
+
+void frmMain::mnuFileNuovo_Click() {
+    conRapporto(QStringLiteral("mnuFileNuovo"), [this] {
+        int16_t Annulla = 0;
+        bool scartate = false;
+        ChiediSalvataggio(Annulla, scartate);
+        if (Annulla == 1) return;
+        const StatoDiario tenuto = StatoDiario::di(*this);
+        AzzeraStatoFinestra();
+        NuovoFile(tenuto.NomeFile);
+        if (NuovoAnnullato == 1) {
+            tenuto.rimetti(*this);
+            if (scartate) FileModificato = 1;
+            return;
+        }
+        InizializzaPercorsi();
+        InizializzaCalendarioGare();
+        DataCorrente = oggiNeiLimiti();
+        Data();
+        NessunaTabella();
+        lblTabNomeFile.setCaption(SoloNomeFile(TabellaAttiva));
+        preparaCartellaDati();
+        InizializzaListe();
+        AzzeraCampi();
+        VisualizzaGiorno();
+        DatiAnno();
+    });
+}
+
+void frmMain::NuovoFile(QString NomeFile) {
+    SalvaFileNuovo(std::move(NomeFile));
+}
+
+// NomeFile is the current diary path, against which the chosen file is checked.
+void frmMain::SalvaFileNuovo(QString NomeFile) {
+    conRapporto(QStringLiteral("SalvaFileNuovo"), [&] {
+        NuovoAnnullato = 0;
+        for (;;) {
+            impostaDialogo(dlgCommonDialog, QStringLiteral("Nuovo file"), kFiltroSalva,
+                           kOpzioniSalva);
+            dlgCommonDialog.FileName.clear();
+            try {
+                dlgCommonDialog.ShowSave();
+            } catch (const RuntimeError& e) {
+                if (!eAnnullamento(e)) throw;
+                NuovoAnnullato = 1;
+                return;
+            }
+            if (stessaCartella(NomeFile, dlgCommonDialog.FileName)) break;
+            dlgCommonDialog.FileName = NomeFile;
+            MsgBox(kNonSalvabile, vb::Critical);
+        }
+        this->NomeFile = dlgCommonDialog.FileName;
+        InizializzaAnno();
+        CMouse mouse;
+        mouse.SetPointer(vb::PuntatoreClessidra);
+        FileModificato = 0;
+        diventaDiario(this->NomeFile);
+    });
+}
+
+void frmMain::mnuFileSave_Click() {
+    bool ancora = true;
+    while (ancora) {
+        ancora = false;
+        CMouse mouse;
+        try {
+            AssegnaCampi();
+            const bool chiesto = dlgCommonDialog.FileName.isEmpty();
+            if (chiesto) {
+                impostaDialogo(dlgCommonDialog, QStringLiteral("Salva con nome"), kFiltroSalva,
+                               kOpzioniSalva);
+                dlgCommonDialog.ShowSave();
+            }
+            if (!stessaCartella(NomeFile, dlgCommonDialog.FileName)) {
+                dlgCommonDialog.FileName = NomeFile;
+                MsgBox(kNonSalvabile, vb::Critical);
+                ancora = true;
+                continue;
+            }
+            // Asked only when no diary path is known: the file named becomes the
+            // diary, so that its data files go beside it.
+            if (chiesto) {
+                diventaDiario(dlgCommonDialog.FileName);
+                completaCartellaVuota();
+            }
+            mouse.SetPointer(vb::PuntatoreClessidra);
+            if (SalvaFileAnno(dlgCommonDialog.FileName)) FileModificato = 0;
+            salvaFileDati();
+        } catch (const RuntimeError& e) {
+            if (!eAnnullamento(e)) MsgBox(rapportoErrore(QStringLiteral("mnuFileSave"), e));
+        }
+    }
+}
+
+// Writes a copy of the diary and of its data files; the open diary stays the
+// current one, and the next "Salva" writes it where it came from.
+void frmMain::mnuFileSaveAs_Click() {
+    bool ancora = true;
+    while (ancora) {
+        ancora = false;
+        CMouse mouse;
+        const QString cartella = CartellaDati;
+        try {
+            AssegnaCampi();
+            impostaDialogo(dlgCommonDialog, QStringLiteral("Salva con nome"), kFiltroSalva,
+                           kOpzioniSalva);
+            dlgCommonDialog.ShowSave();
+            const QString copia = dlgCommonDialog.FileName;
+            dlgCommonDialog.FileName = NomeFile;
+            if (!stessaCartella(NomeFile, copia)) {
+                MsgBox(kNonSalvabile, vb::Critical);
+                ancora = true;
+                continue;
+            }
+            mouse.SetPointer(vb::PuntatoreClessidra);
+            if (SalvaFileAnno(copia)) FileModificato = 0;
+            CartellaDati = CAPTIONDIR(copia);
+            completaCartellaVuota();
+            salvaFileDati();
+            CartellaDati = cartella;
+        } catch (const RuntimeError& e) {
+            CartellaDati = cartella;
+            if (!eAnnullamento(e)) MsgBox(rapportoErrore(QStringLiteral("mnuFileSaveAs"), e));
+        }
+    }
+}
+
+void frmMain::diventaDiario(const QString& percorso) {
+    NomeFile = percorso;
+    NomeFleListe();
+    lblNomeFile.setCaption(NomeDiario);
+    CartellaDati = CAPTIONDIR(NomeFile);
+}
+
+// An empty name means the path gave no folder; its error has been reported.
+void frmMain::preparaCartellaDati() {
+    if (CartellaDati.isEmpty()) return;
+    if (!cartellaEsiste(CartellaDati) && !fileEsiste(CartellaDati)) creaCartella(CartellaDati);
+    if (!cartellaHaFile(CartellaDati)) seminaCartellaDati();
+}
+
+// A data folder that is new to this diary also gets the name of the active table.
+void frmMain::completaCartellaVuota() {
+    if (CartellaDati.isEmpty() || cartellaHaFile(CartellaDati)) return;
+    if (!cartellaEsiste(CartellaDati) && !fileEsiste(CartellaDati)) creaCartella(CartellaDati);
+    SalvaNomeTabella();
+}
+
+void frmMain::salvaFileDati() {
+    SalvaListe();
+    SalvaPercorsi();
+    SalvaCalendarioGare();
+}
+
+QDate frmMain::oggiNeiLimiti() const {
+    QDate oggi = Oggi();
+    if (oggi > DataMassima) oggi = DataMassima;
+    if (oggi < DataMinima) oggi = DataMinima;
+    return oggi;
+}

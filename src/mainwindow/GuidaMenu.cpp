@@ -1,0 +1,33 @@
+#include "frmMain.h"
+
+#include "Finestre.h"
+#include "Guida.h"
+#include "MessageBox.h"
+#include "RuntimeError.h"
+#include "frmInfo.h"
+
+namespace {
+
+// The help engine tells the user itself why a help file cannot be shown; an
+// engine that cannot even be reached shows its error's description alone.
+void chiediGuida(const QString& fileGuida, int comando) {
+    try {
+        WinHelp(fileGuida, comando, 0);
+    } catch (const RuntimeError& e) {
+        MsgBox(e.description);
+    }
+}
+
+} // namespace
+
+void frmMain::mnuHelpContents_Click() {
+    chiediGuida(HelpFile, vb::HelpTab);
+}
+
+void frmMain::mnuHelpSearchForHelpOn_Click() {
+    chiediGuida(HelpFile, vb::HelpPartialKey);
+}
+
+void frmMain::mnuHelpAbout_Click() {
+    Finestre::mostra<frmInfo>();
+}

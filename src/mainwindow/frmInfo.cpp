@@ -1,0 +1,33 @@
+#include "frmInfo.h"
+
+#include "ArteInfo.h"
+
+#include <QPushButton>
+
+namespace {
+constexpr int kLarghezza = 6000;
+constexpr int kAltezza = 4200;
+} // namespace
+
+frmInfo::frmInfo() : Form(QStringLiteral("frmInfo")) {
+    setCaption(QStringLiteral("Informazioni su Vorlendario"));
+    setClientSize(kLarghezza, kAltezza);
+
+    pctInfo.Move(0, 0, kLarghezza, kAltezza);
+    pctInfo.setBorderStyle(0);
+    pctInfo.setPicture(paesaggioInfo(QSize(pixel(kLarghezza), pixel(kAltezza))));
+
+    Picture1.Move(1200, 300, 3600, 1200);
+    Picture1.setBorderStyle(0);
+    Picture1.setPicture(targaInfo(QSize(pixel(3600), pixel(1200))));
+
+    cmdOK.Move(4500, 3570, 1260, 450);
+    cmdOK.setCaption(QStringLiteral("O.K."));
+    auto* pulsante = static_cast<QPushButton*>(cmdOK.widget());
+    pulsante->setIcon(spuntaInfo(16));
+    cmdOK.Click.connetti([this] { cmdOK_Click(); });
+}
+
+void frmInfo::cmdOK_Click() {
+    Unload();
+}

@@ -1,0 +1,502 @@
+#include "FileAnno.h"
+#include "Giorni.h"
+#include "Module1.h"
+#include "ProgrammaTemporaneo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+using namespace Module1;
+
+namespace {
+
+const QString kDomanda =
+    QStringLiteral("IL FILE NON E' STATO SALVATO, SALVARE IL FILE ?") + QString(13, u' ');
+const QString kNonApribile = QStringLiteral(" NON SI POSSONO APRIRE FILE DI ALTRE CARTELLE   ");
+const QString kNonSalvabile =
+    QStringLiteral(" IL FILE NON PUO' ESSERE SALVATO IN UN ALTRA CARTELLA   ");
+
+const QStringList kFileSeminati = {
+    "CalendarioGare", "Fondo.lsx",       "ListePercorso", "Lunghezza.lsx", "Modo.lsx",
+    "Percorso.lsx",   "Temperatura.lsx", "TempoAtm.lsx",  "Tipo.lsx",      "nometab"};
+const QStringList kFileSalvati = {"CalendarioGare",  "Fondo.lsx",    "ListePercorso",
+                                  "Lunghezza.lsx",   "Modo.lsx",     "Percorso.lsx",
+                                  "Temperatura.lsx", "TempoAtm.lsx", "Tipo.lsx"};
+
+QStringList fileIn(const QString& cartella) {
+    return QDir(cartella).entryList(QDir::Files, QDir::Name);
+}
+
+// Root writes into read-only folders anyway; while this object lives the
+// calling thread gives up that privilege, so a read-only folder refuses it too.
+class SenzaScavalcarePermessi {
+public:
+    SenzaScavalcarePermessi() {
+        if (syscall(SYS_capget, &testa_, vecchi_) != 0) return;
+        __user_cap_data_struct nuovi[2] = {vecchi_[0], vecchi_[1]};
+        nuovi[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        attivo_ = syscall(SYS_capset, &testa_, nuovi) == 0;
+    }
+    ~SenzaScavalcarePermessi() {
+        if (attivo_) syscall(SYS_capset, &testa_, vecchi_);
+    }
+    SenzaScavalcarePermessi(const SenzaScavalcarePermessi&) = delete;
+    SenzaScavalcarePermessi& operator=(const SenzaScavalcarePermessi&) = delete;
+
+private:
+    __user_cap_header_struct testa_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct vecchi_[2]{};
+    bool attivo_ = false;
+};
+
+// What a cancelled command must leave as it found it.
+struct Istantanea {
+    QString NomeFile, NomeDiario, CartellaDati, Destinazione, lblNomeFile, Percorso;
+    int GiornoAnno, FileModificato, Giorno, Mese, Anno;
+    int32_t KmPercorsi;
+    QDate DataCorrente;
+    bool operator==(const Istantanea&) const = default;
+};
+
+Istantanea istantanea(const frmMain& f) {
+    return {f.NomeFile,
+            f.NomeDiario,
+            CartellaDati,
+            f.dlgCommonDialog.FileName,
+            f.lblNomeFile.Caption(),
+            f.lblImmisPercorso.Caption(),
+            GiornoAnno,
+            FileModificato,
+            f.Giorno,
+            f.Mese,
+            f.Anno,
+            f.KmPercorsi,
+            DataCorrente};
+}
+
+void PrintTo(const Istantanea& i, std::ostream* os) {
+    *os << i.NomeFile.toStdString() << " | " << i.CartellaDati.toStdString() << " | "
+        << i.Destinazione.toStdString() << " | giorno " << i.GiornoAnno << " | modificato "
+        << i.FileModificato;
+}
+
+} // namespace
+
+class ComandiFile : public ProgrammaTemporaneo {
+protected:
+    QString diario(const QString& nome) const { return percorso("VorlenFile/" + nome); }
+    QString altrove() const { return percorso("altrove/VorlenFile/x.vrl"); }
+
+    // A diary written by an earlier run: day 74 full, a run on day 20, weight on day 60.
+    void scriviDiario(const QString& nome) {
+        InizializzaAnno();
+        RecordGiorno& g = Giorni[74];
+        g.Giorno = 74;
+        g.Percorso = QStringLiteral("Giro del lago");
+        g.Lunghezza = QStringLiteral("Medio");
+        g.Km = 12;
+        g.Metri = 507;
+        g.Modo = QStringLiteral("Media");
+        g.Tipo = QStringLiteral("Allenamento");
+        g.OraInizio = 9;
+        g.MinutiFine = 31;
+        g.TempoImpiegato = QStringLiteral("1:00:55");
+        g.MediaKm = QStringLiteral("4:48");
+        g.ListaKm[0] = QStringLiteral("1      00:04:50");
+        g.Stagione = QStringLiteral("Primavera");
+        g.TempoAtm = QStringLiteral("Sole");
+        g.Temperatura = QStringLiteral("Mite");
+        g.Corridori = 3;
+        g.Peso = 71;
+        g.Ripetizioni = 6;
+        g.RipetizioniDistanza = 800;
+        g.RipetizioniQuante = 3;
+        g.RipetizioniTempi = 5;
+        g.Note[3] = QStringLiteral("gambe buone è");
+        Giorni[20].Km = 8;
+        Giorni[20].Tipo = QStringLiteral("Gara");
+        Giorni[60].Peso = 73;
+        ASSERT_TRUE(SalvaFileAnno(diario(nome)));
+        InizializzaAnno();
+    }
+
+    // A value typed on the card, as an editor leaves it.
+    void modificaScheda() { finestra->lblImmisPercorso.setCaption(QStringLiteral("Parco")); }
+};
+
+TEST_F(ComandiFile, ApriLeggeUnDiarioScrittoAltroveESalvaLoStessoFile) {
+    scriviDiario(QStringLiteral("altro.vrl"));
+    const QByteArray scritto = leggiByte(diario("altro.vrl"));
+    frmMain& f = avvia();
+    servizi.dialoghi.scelte = {diario("altro.vrl")};
+
+    f.mnuFileOpen.click();
+
+    ASSERT_EQ(servizi.dialoghi.richieste.size(), 1u);
+    const RichiestaDialogo& r = servizi.dialoghi.richieste[0];
+    EXPECT_FALSE(r.salva);
+    EXPECT_EQ(r.titolo, QStringLiteral("Apri"));
+    EXPECT_EQ(r.filtro, QStringLiteral("File Vorlen (*. vrl)|*.vrl|"));
+    EXPECT_EQ(r.flags, 4108);
+    EXPECT_EQ(r.cartellaIniziale, percorso("VorlenFile"));
+    EXPECT_EQ(r.nomeFile, diario("prova.vrl"));
+    EXPECT_TRUE(servizi.messaggi.mostrati.empty())
+        << servizi.messaggi.prompts().join(u'\n').toStdString();
+
+    EXPECT_EQ(f.NomeFile, diario("altro.vrl"));
+    EXPECT_EQ(f.lblNomeFile.Caption(), QStringLiteral("altro"));
+    EXPECT_EQ(CartellaDati, percorso("altro"));
+    EXPECT_EQ(fileIn(percorso("altro")), kFileSeminati);
+    EXPECT_EQ(FileModificato, 0);
+    EXPECT_EQ(DataCorrente, QDate(2026, 3, 15));
+    EXPECT_EQ(f.lblImmisPercorso.Caption(), QStringLiteral("Giro del lago"));
+    EXPECT_EQ(f.lblImmisMetri.Caption(), QStringLiteral("12,507"));
+    EXPECT_EQ(f.txtNoteN(3).Text(), QStringLiteral("gambe buone è"));
+    EXPECT_EQ(f.lblNumKMPercorsi.Caption(), QStringLiteral("20"));
+    EXPECT_EQ(f.lblNumGare.Caption(), QStringLiteral("1"));
+
+    f.mnuFileSave.click();
+    EXPECT_EQ(servizi.dialoghi.richieste.size(), 1u); // saved without asking
+    EXPECT_EQ(leggiByte(diario("altro.vrl")), scritto);
+    EXPECT_FALSE(QFileInfo::exists(diario("prova.vrl")));
+}
+
+TEST_F(ComandiFile, ApriCreaLeCartelleMancantiDellaCartellaDati) {
+    QDir().mkpath(diario("2025"));
+    scriviDiario(QStringLiteral("2025/anno.vrl"));
+    frmMain& f = avvia();
+    servizi.dialoghi.scelte = {diario("2025/anno.vrl")};
+    f.mnuFileOpen.click();
+    EXPECT_TRUE(servizi.messaggi.mostrati.empty())
+        << servizi.messaggi.prompts().join(u'\n').toStdString();
+    EXPECT_EQ(CartellaDati, percorso("2025/anno"));
+    EXPECT_EQ(fileIn(percorso("2025/anno")), kFileSeminati);
+}
+
+// The same-folder rule: a file of another VorlenFile folder is refused with
+// its message and the dialog comes back until an allowed file or a cancel.
+struct CasoRifiuto {
+    const char* nome;
+    Menu frmMain::*voce;
+    QString messaggio;
+    QString titolo;
+    bool nomeMostratoVuoto; // "Nuovo" empties the file name before each dialog
+};
+
+void PrintTo(const CasoRifiuto& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class Rifiuto : public ComandiFile, public testing::WithParamInterface<CasoRifiuto> {};
+
+TEST_P(Rifiuto, ElDialogoTornaFinoAllAnnullo) {
+    const CasoRifiuto& c = GetParam();
+    frmMain& f = avvia();
+    modificaScheda();
+    f.AssegnaCampi();
+    const Istantanea prima = istantanea(f);
+    servizi.messaggi.risposte = {vb::No};
+    servizi.dialoghi.scelte = {altrove(), percorso("VorlenFile2/y.vrl"), QString()};
+
+    (f.*c.voce).click();
+
+    ASSERT_EQ(servizi.dialoghi.richieste.size(), 3u);
+    for (const RichiestaDialogo& r : servizi.dialoghi.richieste) {
+        EXPECT_EQ(r.titolo, c.titolo);
+        EXPECT_EQ(r.nomeFile, c.nomeMostratoVuoto ? QString() : diario("prova.vrl"));
+    }
+    QStringList attesi{c.messaggio, c.messaggio};
+    if (c.voce != &frmMain::mnuFileSaveAs) attesi.prepend(kDomanda); // asked once
+    EXPECT_EQ(servizi.messaggi.prompts(), attesi);
+    EXPECT_EQ(servizi.messaggi.mostrati.back().stile, vb::Critical);
+    EXPECT_EQ(istantanea(f), prima);
+    EXPECT_FALSE(QFileInfo::exists(percorso("altrove")));
+}
+
+TEST_P(Rifiuto, UnFileNellaCartellaGiustaVieneAccettato) {
+    const CasoRifiuto& c = GetParam();
+    scriviDiario(QStringLiteral("buono.vrl"));
+    const QByteArray vecchio = leggiByte(diario("buono.vrl"));
+    frmMain& f = avvia();
+    servizi.dialoghi.scelte = {altrove(), diario("buono.vrl")};
+
+    (f.*c.voce).click();
+
+    EXPECT_EQ(servizi.messaggi.prompts(), QStringList{c.messaggio});
+    ASSERT_EQ(servizi.dialoghi.richieste.size(), 2u);
+    if (c.voce == &frmMain::mnuFileSaveAs) {
+        EXPECT_EQ(f.NomeFile, diario("prova.vrl"));
+        EXPECT_NE(leggiByte(diario("buono.vrl")), vecchio); // the copy replaced it
+    } else {
+        EXPECT_EQ(f.NomeFile, diario("buono.vrl"));
+        EXPECT_EQ(f.lblNomeFile.Caption(), QStringLiteral("buono"));
+        EXPECT_EQ(CartellaDati, percorso("buono"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comandi, Rifiuto,
+    testing::Values(CasoRifiuto{"Apri", &frmMain::mnuFileOpen, kNonApribile, "Apri", false},
+                    CasoRifiuto{"Nuovo", &frmMain::mnuFileNuovo, kNonSalvabile, "Nuovo file", true},
+                    CasoRifiuto{"SalvaConNome", &frmMain::mnuFileSaveAs, kNonSalvabile,
+                                "Salva con nome", false}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// The save question before "Apri" and "Nuovo", with the card edited.
+struct CasoDomanda {
+    const char* nome;
+    Menu frmMain::*voce;
+    int risposta;
+    bool dialogoAnnullato;
+    bool salvato;       // prova.vrl written with the edit
+    bool cambiato;      // the command went on to the other diary
+    int modificatoDopo; // FileModificato at the end
+};
+
+void PrintTo(const CasoDomanda& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class DomandaSalvataggio : public ComandiFile, public testing::WithParamInterface<CasoDomanda> {};
+
+TEST_P(DomandaSalvataggio, LaRispostaDecideDelleModifiche) {
+    const CasoDomanda& c = GetParam();
+    scriviDiario(QStringLiteral("altro.vrl"));
+    frmMain& f = avvia();
+    modificaScheda();
+    servizi.messaggi.risposte = {c.risposta};
+    servizi.dialoghi.scelte = {c.dialogoAnnullato ? QString() : diario("altro.vrl")};
+
+    (f.*c.voce).click();
+
+    ASSERT_FALSE(servizi.messaggi.mostrati.empty());
+    EXPECT_EQ(servizi.messaggi.mostrati[0].prompt, kDomanda);
+    EXPECT_EQ(servizi.messaggi.mostrati[0].stile, vb::YesNoCancel + vb::Information);
+    EXPECT_EQ(QFileInfo::exists(diario("prova.vrl")), c.salvato);
+    EXPECT_EQ(f.NomeFile, c.cambiato ? diario("altro.vrl") : diario("prova.vrl"));
+    EXPECT_EQ(FileModificato, c.modificatoDopo);
+    if (!c.cambiato) {
+        EXPECT_EQ(f.lblImmisPercorso.Caption(), QStringLiteral("Parco"));
+        EXPECT_EQ(Giorni[74].Percorso, QStringLiteral("Parco"));
+        EXPECT_EQ(CartellaDati, percorso("prova"));
+    }
+    EXPECT_EQ(servizi.dialoghi.richieste.size(), c.risposta == vb::Cancel ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Risposte, DomandaSalvataggio,
+    testing::Values(
+        CasoDomanda{"ApriSi", &frmMain::mnuFileOpen, vb::Yes, false, true, true, 0},
+        CasoDomanda{"ApriNo", &frmMain::mnuFileOpen, vb::No, false, false, true, 0},
+        CasoDomanda{"ApriAnnulla", &frmMain::mnuFileOpen, vb::Cancel, false, false, false, 1},
+        CasoDomanda{"ApriNoEDialogoAnnullato", &frmMain::mnuFileOpen, vb::No, true, false, false,
+                    1},
+        CasoDomanda{"ApriSiEDialogoAnnullato", &frmMain::mnuFileOpen, vb::Yes, true, true, false,
+                    0},
+        CasoDomanda{"NuovoSi", &frmMain::mnuFileNuovo, vb::Yes, false, true, true, 0},
+        CasoDomanda{"NuovoNo", &frmMain::mnuFileNuovo, vb::No, false, false, true, 0},
+        CasoDomanda{"NuovoAnnulla", &frmMain::mnuFileNuovo, vb::Cancel, false, false, false, 1},
+        CasoDomanda{"NuovoNoEDialogoAnnullato", &frmMain::mnuFileNuovo, vb::No, true, false, false,
+                    1}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(ComandiFile, SalvaInUnaCartellaDiSolaLetturaLasciaIlFileEIlSegno) {
+    frmMain& f = avvia();
+    f.mnuFileSave.click();
+    const QByteArray vecchio = leggiByte(diario("prova.vrl"));
+    ASSERT_FALSE(vecchio.isEmpty());
+    modificaScheda();
+
+    const QString vorlen = percorso("VorlenFile");
+    QFile::setPermissions(vorlen, QFile::ReadOwner | QFile::ExeOwner);
+    {
+        SenzaScavalcarePermessi senza;
+        f.mnuFileSave.click();
+    }
+    QFile::setPermissions(vorlen, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ASSERT_EQ(servizi.messaggi.prompts().size(), 1);
+    EXPECT_TRUE(servizi.messaggi.prompts()[0].startsWith(QStringLiteral("ERRORE : 70 ")))
+        << servizi.messaggi.prompts()[0].toStdString();
+    EXPECT_EQ(leggiByte(diario("prova.vrl")), vecchio);
+    EXPECT_EQ(FileModificato, 1);
+    EXPECT_EQ(servizi.puntatore.codice, vb::PuntatoreDefault);
+    EXPECT_EQ(fileIn(vorlen), QStringList{"prova.vrl"}); // no temporary file left
+}
+
+// "Salva con nome" writes a copy with its data files; nometab only into a
+// folder that held no file.
+struct CasoCopia {
+    const char* nome;
+    bool cartellaCreata;
+    bool conFile;
+};
+
+class SalvaConNome : public ComandiFile, public testing::WithParamInterface<CasoCopia> {};
+
+TEST_P(SalvaConNome, ScriveUnaCopiaELasciaApertoIlDiario) {
+    const CasoCopia& c = GetParam();
+    if (c.cartellaCreata) QDir().mkpath(percorso("copia"));
+    if (c.conFile) scriviByte(percorso("copia/nometab"), "\"vecchia\"\r\n");
+    frmMain& f = avvia();
+    modificaScheda();
+    servizi.dialoghi.scelte = {diario("copia.vrl")};
+
+    f.mnuFileSaveAs.click();
+
+    ASSERT_EQ(servizi.dialoghi.richieste.size(), 1u);
+    const RichiestaDialogo& r = servizi.dialoghi.richieste[0];
+    EXPECT_TRUE(r.salva);
+    EXPECT_EQ(r.titolo, QStringLiteral("Salva con nome"));
+    EXPECT_EQ(r.filtro, QStringLiteral("File Vorlen (*.vrl)|*.vrl|"));
+    EXPECT_EQ(r.flags, 14);
+    EXPECT_TRUE(servizi.messaggi.mostrati.empty())
+        << servizi.messaggi.prompts().join(u'\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(diario("copia.vrl")));
+    EXPECT_EQ(fileIn(percorso("copia")), kFileSeminati);
+    EXPECT_EQ(leggiByte(percorso("copia/nometab")),
+              c.conFile ? QByteArray("\"vecchia\"\r\n") : QByteArray("\"\"\r\n"));
+    EXPECT_EQ(leggiByte(percorso("copia/Tipo.lsx")), leggiByte(dati("Tipo.lsx")));
+    EXPECT_EQ(FileModificato, 0);
+    EXPECT_EQ(f.NomeFile, diario("prova.vrl"));
+    EXPECT_EQ(f.lblNomeFile.Caption(), QStringLiteral("prova"));
+    EXPECT_EQ(CartellaDati, percorso("prova"));
+    EXPECT_EQ(servizi.puntatore.codice, vb::PuntatoreDefault);
+
+    // The next "Salva" writes the open diary and its own data folder, together.
+    const QByteArray copia = leggiByte(diario("copia.vrl"));
+    f.lblImmisPercorso.setCaption(QStringLiteral("Collina"));
+    QFile::remove(dati("Percorso.lsx"));
+    f.mnuFileSave.click();
+    EXPECT_EQ(servizi.dialoghi.richieste.size(), 1u);
+    EXPECT_EQ(leggiByte(diario("copia.vrl")), copia);
+    ASSERT_TRUE(QFileInfo::exists(diario("prova.vrl")));
+    EXPECT_TRUE(leggiByte(diario("prova.vrl")).contains("\"Collina\""));
+    EXPECT_TRUE(QFileInfo::exists(dati("Percorso.lsx")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cartelle, SalvaConNome,
+                         testing::Values(CasoCopia{"Mancante", false, false},
+                                         CasoCopia{"Vuota", true, false},
+                                         CasoCopia{"ConFile", true, true}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(ComandiFile, NuovoPoiSalvaScriveIlNuovoDiarioSenzaChiedere) {
+    frmMain& f = avvia();
+    servizi.dialoghi.scelte = {diario("nuovo.vrl")};
+    f.mnuFileNuovo.click();
+
+    ASSERT_EQ(servizi.dialoghi.richieste.size(), 1u);
+    const RichiestaDialogo& r = servizi.dialoghi.richieste[0];
+    EXPECT_TRUE(r.salva);
+    EXPECT_EQ(r.titolo, QStringLiteral("Nuovo file"));
+    EXPECT_EQ(r.filtro, QStringLiteral("File Vorlen (*.vrl)|*.vrl|"));
+    EXPECT_EQ(r.flags, 14);
+    EXPECT_EQ(r.nomeFile, QString());
+    EXPECT_TRUE(servizi.messaggi.mostrati.empty())
+        << servizi.messaggi.prompts().join(u'\n').toStdString();
+    EXPECT_EQ(f.NomeFile, diario("nuovo.vrl"));
+    EXPECT_EQ(f.lblNomeFile.Caption(), QStringLiteral("nuovo"));
+    EXPECT_EQ(CartellaDati, percorso("nuovo"));
+    EXPECT_EQ(fileIn(percorso("nuovo")), kFileSeminati);
+    EXPECT_EQ(f.lstStagione.ListCount(), 4);
+    EXPECT_EQ(f.lblTabNomeFile.Caption(), QString());
+    EXPECT_FALSE(QFileInfo::exists(diario("nuovo.vrl")));
+    EXPECT_EQ(servizi.puntatore.codice, vb::PuntatoreDefault);
+
+    f.mnuFileSave.click();
+    EXPECT_EQ(servizi.dialoghi.richieste.size(), 1u);
+    EXPECT_TRUE(QFileInfo::exists(diario("nuovo.vrl")));
+}
+
+TEST_F(ComandiFile, DopoUnNuovoAnnullatoSalvaScriveIlDiarioApertoConLaSuaCartella) {
+    frmMain& f = avvia();
+    modificaScheda();
+    f.AssegnaCampi();
+    const Istantanea prima = istantanea(f);
+    servizi.messaggi.risposte = {vb::No};
+    f.mnuFileNuovo.click();
+    EXPECT_EQ(f.NuovoAnnullato, 1);
+    EXPECT_EQ(istantanea(f), prima);
+
+    QFile::remove(dati("Modo.lsx"));
+    f.mnuFileSave.click();
+    EXPECT_EQ(servizi.dialoghi.richieste.size(), 1u); // only the cancelled "Nuovo file"
+    EXPECT_TRUE(leggiByte(diario("prova.vrl")).contains("\"Parco\""));
+    EXPECT_TRUE(QFileInfo::exists(dati("Modo.lsx")));
+    EXPECT_EQ(FileModificato, 0);
+}
+
+TEST_F(ComandiFile, IlPuntatoreTornaSempreComeEra) {
+    frmMain& f = avvia();
+    f.mnuFileSave.click();
+    EXPECT_NE(std::find(servizi.puntatore.storia.begin(), servizi.puntatore.storia.end(),
+                        vb::PuntatoreClessidra),
+              servizi.puntatore.storia.end());
+    EXPECT_EQ(servizi.puntatore.codice, vb::PuntatoreDefault);
+    f.mnuFileSaveAs.click(); // cancelled
+    EXPECT_EQ(servizi.puntatore.codice, vb::PuntatoreDefault);
+}
+
+// First start without nomeload: the "Nuovo file" dialog comes before the window.
+class PrimoAvvio : public ComandiFile {
+protected:
+    void SetUp() override {
+        ComandiFile::SetUp();
+        QFile::remove(percorso("nomeload"));
+    }
+};
+
+TEST_F(PrimoAvvio, IlDiarioNuovoStaNellaCartellaDelProgramma) {
+    servizi.dialoghi.scelte = {altrove(), diario("mio.vrl")};
+    frmMain& f = avvia();
+    EXPECT_EQ(servizi.messaggi.prompts(), QStringList{kNonSalvabile});
+    ASSERT_EQ(servizi.dialoghi.richieste.size(), 2u);
+    EXPECT_EQ(servizi.dialoghi.richieste[0].titolo, QStringLiteral("Nuovo file"));
+    EXPECT_EQ(servizi.dialoghi.richieste[0].cartellaIniziale, percorso("VorlenFile"));
+    EXPECT_EQ(f.NomeFile, diario("mio.vrl"));
+    EXPECT_EQ(f.lblNomeFile.Caption(), QStringLiteral("mio"));
+    EXPECT_EQ(fileIn(percorso("mio")), kFileSeminati);
+    f.mnuFileSave.click();
+    EXPECT_EQ(servizi.dialoghi.richieste.size(), 2u);
+    EXPECT_TRUE(QFileInfo::exists(diario("mio.vrl")));
+}
+
+TEST_F(PrimoAvvio, DopoUnAnnulloIlPrimoSalvaChiedeDoveVaIlDiario) {
+    frmMain& f = avvia();
+    EXPECT_TRUE(servizi.messaggi.mostrati.empty())
+        << servizi.messaggi.prompts().join(u'\n').toStdString();
+    EXPECT_EQ(QDir(percorso(QString())).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"VorlenFile"});
+    EXPECT_EQ(f.NomeFile, QString());
+    EXPECT_EQ(f.lstTipo.ListCount(), 2);
+
+    modificaScheda();
+    servizi.dialoghi.scelte = {diario("mio.vrl")};
+    f.mnuFileSave.click();
+    ASSERT_EQ(servizi.dialoghi.richieste.size(), 2u);
+    EXPECT_EQ(servizi.dialoghi.richieste[1].titolo, QStringLiteral("Salva con nome"));
+    EXPECT_TRUE(servizi.messaggi.mostrati.empty())
+        << servizi.messaggi.prompts().join(u'\n').toStdString();
+    EXPECT_EQ(f.NomeFile, diario("mio.vrl"));
+    EXPECT_EQ(f.lblNomeFile.Caption(), QStringLiteral("mio"));
+    EXPECT_EQ(CartellaDati, percorso("mio"));
+    EXPECT_TRUE(leggiByte(diario("mio.vrl")).contains("\"Parco\""));
+    EXPECT_EQ(fileIn(percorso("mio")), kFileSeminati);
+    EXPECT_EQ(FileModificato, 0);
+}
+
+TEST_F(PrimoAvvio, SiConIlSalvataggioAnnullatoNonPerdeLeModifiche) {
+    frmMain& f = avvia();
+    modificaScheda();
+    servizi.messaggi.risposte = {vb::Yes};
+    f.mnuFileNuovo.click(); // the save dialog of Yes is cancelled
+    EXPECT_EQ(servizi.dialoghi.richieste.size(), 2u);
+    EXPECT_EQ(FileModificato, 1);
+    EXPECT_EQ(f.lblImmisPercorso.Caption(), QStringLiteral("Parco"));
+    EXPECT_EQ(servizi.puntatore.codice, vb::PuntatoreDefault);
+}
