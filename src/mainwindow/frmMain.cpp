@@ -25,6 +25,7 @@ void frmMain::collegaEventi() {
     collegaEditoriSpinner();
     collegaPannelli();
     collegaComandi();
+    collegaCorsaDelGiorno();
 }
 
 void frmMain::Form_Load() {

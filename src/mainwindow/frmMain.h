@@ -5,6 +5,7 @@
 #include "Form.h"
 #include "Label.h"
 #include "ListBox.h"
+#include "ListaOrdinata.h"
 #include "Menu.h"
 #include "PictureBox.h"
 #include "Shape.h"
@@ -336,6 +337,40 @@ public:
     // The first slot (1 to 200) whose name equals this one without regard to case; 0 when none.
     int16_t CercaPercorso(const QString& nome);
 
+    // Elapsed time and pace, route time ranking, note lines and split times.
+    ListBox lstListaOrdinata{this, QStringLiteral("lstListaOrdinata")};
+    CommandButton cmdLO1{this, QStringLiteral("cmdLO1")};
+    CommandButton cmdLO2{this, QStringLiteral("cmdLO2")};
+    CommandButton cmdLO3{this, QStringLiteral("cmdLO3")};
+    CommandButton cmdLO4{this, QStringLiteral("cmdLO4")};
+    // The ranking on screen; empty when none is shown.
+    std::unique_ptr<ListaOrdinata> ListaTempi;
+    // The pop-up menu of the pick lists and the split list, never in the menu bar.
+    Menu mnuCancelladallaLista{QStringLiteral("mnuCancelladallaLista"),
+                               QStringLiteral("&Cancella dalla Lista")};
+    Menu mnuCancella{QStringLiteral("mnuCancella"), QStringLiteral("&Cancella")};
+    Menu mnuListaWOrdinata{QStringLiteral("mnuListaWOrdinata"), QStringLiteral("&Tempi")};
+    Menu mnuDescrizionePercorso{QStringLiteral("mnuDescrizionePercorso"),
+                                QStringLiteral("&Descrizione")};
+    // 1: elapsed time and pace can be computed, 2: the elapsed time alone, 0: nothing.
+    int16_t ControlloTempiKm();
+    void TempoImpiegato();
+    void tempo();
+    void MediaKm(int32_t& ore, int32_t& minuti, int32_t& secondi);
+    void ListavOrdinata(const QString& percorso);
+    void ListavOrdinataDue(const QString& percorso);
+    void lstListaOrdinata_LostFocus();
+    void mnuListaWOrdinata_Click();
+    void lblNote_Click(int n);
+    void txtNote_Click(int n);
+    void txtNote_KeyPress(int n, int& KeyAscii);
+    void mnuNote_Click();
+    void ImmisTempoKm();
+    void ImmisTempoMinuti();
+    void cmdListaKM_Click();
+    // Clearing or showing a day starts the split editor from kilometre 0 at 0:00:00.
+    void AzzeraSpinnerTempoKm();
+
 protected:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
@@ -357,4 +392,13 @@ private:
     // Training and race panels.
     void collegaPannelli();
     void disponiPannelloGara();
+
+    // Elapsed time and pace, route time ranking, note lines and split times.
+    void collegaCorsaDelGiorno();
+    void disponiCorsaDelGiorno();
+    void collegaClassificaTempi();
+    void collegaNote();
+    void collegaListaKm();
+    void mostraClassifica();
+    void chiudiNote();
 };

@@ -257,6 +257,7 @@ void frmMain::disponiControlli() {
     lblImmisTempoKM.setCaption(QStringLiteral("00"));
     lblImmisTempoMinuti.setCaption(QStringLiteral("00:00:00"));
     disponiPannelloGara();
+    disponiCorsaDelGiorno();
 }
 
 void frmMain::costruisciMenu() {
