@@ -26,6 +26,7 @@ void frmMain::collegaEventi() {
     collegaPannelli();
     collegaComandi();
     collegaCorsaDelGiorno();
+    collegaStampa();
 }
 
 void frmMain::Form_Load() {

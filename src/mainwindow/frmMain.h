@@ -371,6 +371,9 @@ public:
     // Clearing or showing a day starts the split editor from kilometre 0 at 0:00:00.
     void AzzeraSpinnerTempoKm();
 
+    // Day-sheet printout.
+    void mnuFilePrint_Click();
+
 protected:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
@@ -401,4 +404,7 @@ private:
     void collegaListaKm();
     void mostraClassifica();
     void chiudiNote();
+
+    // Day-sheet printout.
+    void collegaStampa();
 };
