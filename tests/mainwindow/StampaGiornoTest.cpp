@@ -327,6 +327,10 @@ struct CasoErrore {
     const char* messaggio;
 };
 
+void PrintTo(const CasoErrore& c, std::ostream* os) {
+    *os << c.nome;
+}
+
 class ErroreDiStampa : public StampaGiorno, public testing::WithParamInterface<CasoErrore> {};
 
 // The sheet is dropped, not left open: the next one starts on a clean page.
