@@ -27,6 +27,7 @@ void frmMain::collegaEventi() {
     collegaComandi();
     collegaCorsaDelGiorno();
     collegaStampa();
+    collegaListePrelievo();
 }
 
 void frmMain::Form_Load() {

@@ -407,4 +407,18 @@ private:
 
     // Day-sheet printout.
     void collegaStampa();
+
+    // Pick lists of the day card and route descriptions.
+    struct ListaPrelievo;
+    std::array<ListaPrelievo, 8> listePrelievo();
+    void collegaListePrelievo();
+    void apriListaPrelievo(int numero);
+    void chiudiListaPrelievo(int numero);
+    void scegliDaLista(int numero);
+    void copiaDalGiornoDelPercorso();
+    void menuSuLista(ListBox& lista, int numero, int tasto);
+    void AggiungiLista(TextBox& testo, ListBox& lista, int16_t& trovato);
+    void mostraDescrizionePercorso(const QString& nome);
+    // The list the pop-up menu was opened on; 0 when no pop-up is open.
+    int16_t listaDelMenu_ = 0;
 };

@@ -1,0 +1,286 @@
+#include "Finestre.h"
+#include "Giorni.h"
+#include "ListePercorso.h"
+#include "MessageBox.h"
+#include "Module1.h"
+#include "SchedaAperta.h"
+#include "frmDesPercorso.h"
+
+#include <QFile>
+
+using namespace Module1;
+
+namespace {
+
+QStringList righe(const ListBox& lista) {
+    QStringList r;
+    for (int i = 0; i < lista.ListCount(); ++i)
+        r << lista.List(i);
+    return r;
+}
+
+QByteArray contenuto(const QString& percorso) {
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ListePrelievo : public SchedaAperta {
+protected:
+    void TearDown() override {
+        Finestre::scarica<frmDesPercorso>();
+        SchedaAperta::TearDown();
+    }
+    // Opens the field's editor from its value label, types the text and
+    // closes the editor by moving the focus away.
+    void immetti(Label& valore, TextBox& testo, const QString& scritto) {
+        valore.Click();
+        ASSERT_TRUE(testo.haFocus());
+        testo.setText(scritto);
+        f->pctGiornoAnno.SetFocus();
+    }
+    void registra(int16_t slot, const QString& nome) { Percorsi[slot].Nome = nome; }
+};
+
+TEST_F(ListePrelievo, LeVociSiAggiungonoRifilateUnaVoltaSolaSenzaRiguardoAlleMaiuscole) {
+    const QString trenta(30, u'x');
+    struct Caso {
+        QString scritto;
+        QString valore; // the value label afterwards
+        bool aggiunta;
+    };
+    const Caso casi[] = {
+        {QStringLiteral("  Erba alta  "), QStringLiteral("Erba alta"), true},
+        {QStringLiteral("erba ALTA"), QStringLiteral("erba ALTA"), false},
+        {QStringLiteral("strada"), QStringLiteral("strada"), false},
+        {QStringLiteral("   "), QString(), false},
+        {QStringLiteral("Prato\r\nbagnato"), QStringLiteral("Prato  bagnato"), true},
+        {trenta, trenta, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.scritto.toStdString());
+        FileModificato = 0;
+        const QStringList prima = righe(f->lstFondo);
+        immetti(f->lblImmisFondo, f->txtFondo, c.scritto);
+        EXPECT_EQ(f->lblImmisFondo.Caption(), c.valore);
+        EXPECT_FALSE(f->txtFondo.Visible());
+        EXPECT_FALSE(f->lstFondo.Visible());
+        EXPECT_EQ(f->ListaAttiva, 0);
+        const QStringList attese = c.aggiunta ? prima + QStringList{c.valore} : prima;
+        EXPECT_EQ(righe(f->lstFondo), attese);
+        EXPECT_EQ(FileModificato, c.aggiunta ? 1 : 0);
+    }
+    for (TextBox* t : {&f->txtPercorso, &f->txtLunghezza, &f->txtModo, &f->txtFondo, &f->txtTipo,
+                       &f->txtStagione, &f->txtTempoAtm, &f->txtTemperatura})
+        EXPECT_EQ(t->MaxLength(), 22) << t->Name().toStdString();
+}
+
+TEST_F(ListePrelievo, ICampiSiChiudonoConInvioEscEConLaDidascalia) {
+    struct Caso {
+        const char* come;
+        int tasto; // 0: the caption label is clicked
+    };
+    const Caso casi[] = {{"Invio", 13}, {"Esc", 27}, {"didascalia", 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.come);
+        f->lblImmisModo.Click();
+        ASSERT_TRUE(f->txtModo.Visible());
+        EXPECT_EQ(f->lblModo.MousePointer(), 99);
+        f->txtModo.setText(QStringLiteral("Fartlek"));
+        if (c.tasto) {
+            int tasto = c.tasto;
+            f->txtModo.KeyPress(tasto);
+        } else {
+            f->lblModo.Click();
+        }
+        EXPECT_FALSE(f->txtModo.Visible());
+        EXPECT_EQ(f->lblImmisModo.Caption(), QStringLiteral("Fartlek"));
+        EXPECT_EQ(f->lblModo.MousePointer(), 0);
+    }
+}
+
+TEST_F(ListePrelievo, UnPercorsoSceltoCopiaDalGiornoPiuAltoCheLoPorta) {
+    Giorni[10].Percorso = QStringLiteral("Parco");
+    Giorni[10].Lunghezza = QStringLiteral("Lungo");
+    Giorni[10].Fondo = QStringLiteral("Sterrato");
+    Giorni[10].Km = 12;
+    Giorni[10].Metri = 345;
+    Giorni[200].Percorso = QStringLiteral("PARCO");
+    Giorni[200].Lunghezza = QStringLiteral("Mezzo lungo");
+    Giorni[200].Fondo = QStringLiteral("Pista");
+    Giorni[200].Km = 8;
+    Giorni[200].Metri = 505;
+    f->lstPercorso.AddItem(QStringLiteral("Lago"));
+    f->lstPercorso.AddItem(QStringLiteral("Parco"));
+
+    f->lblImmisPercorso.Click();
+    f->lstPercorso.clickSinistro(1);
+    EXPECT_EQ(f->ListaAttiva, 1);
+    EXPECT_EQ(PercorsoCorrente, QStringLiteral("Parco"));
+    f->lstPercorso.doppioClick(1);
+
+    EXPECT_EQ(f->lblImmisPercorso.Caption(), QStringLiteral("Parco"));
+    EXPECT_EQ(f->lblImmisLunghezza.Caption(), QStringLiteral("Mezzo lungo"));
+    EXPECT_EQ(f->txtFondo.Text(), QStringLiteral("Pista"));
+    EXPECT_EQ(f->lblImmisFondo.Caption(), QStringLiteral("Pista"));
+    EXPECT_EQ(f->upKM.Value(), 8);
+    EXPECT_EQ(f->upMetri.Value() + f->upMetro.Value(), 505);
+    EXPECT_FALSE(f->lstPercorso.Visible());
+    EXPECT_FALSE(Finestre::caricata<frmDesPercorso>());
+    EXPECT_EQ(righe(f->lstLunghezza).count(QStringLiteral("Mezzo lungo")), 0);
+}
+
+// Every day of the year carries the empty route: with nothing selected no
+// unrelated day may lend its values.
+TEST_F(ListePrelievo, InvioSenzaPercorsoSceltoNonCopiaNulla) {
+    f->lblImmisLunghezza.Click();
+    f->txtLunghezza.setText(QStringLiteral("Corto"));
+    f->pctGiornoAnno.SetFocus();
+    f->upKM.setValue(7);
+    f->lstPercorso.AddItem(QStringLiteral("Parco"));
+
+    f->lblImmisPercorso.Click();
+    f->lstPercorso.premiTasto(Qt::Key_Return, QStringLiteral("\r"));
+
+    EXPECT_EQ(f->lblImmisPercorso.Caption(), QString());
+    EXPECT_EQ(f->lblImmisLunghezza.Caption(), QStringLiteral("Corto"));
+    EXPECT_EQ(f->upKM.Value(), 7);
+    EXPECT_FALSE(f->txtPercorso.Visible());
+}
+
+TEST_F(ListePrelievo, UnPercorsoNuovoSiRegistraEApreLaSuaDescrizione) {
+    registra(1, QStringLiteral("Lago"));
+    Percorsi[2].Tratti[1].Km = 9; // left over in a free slot
+    immetti(f->lblImmisPercorso, f->txtPercorso, QStringLiteral(" Collina "));
+    EXPECT_EQ(Percorsi[2].Nome, QStringLiteral("Collina"));
+    EXPECT_EQ(Percorsi[2].Tratti[1].Km, 0);
+    EXPECT_EQ(PercorsoCorrente, QStringLiteral("Collina"));
+    frmDesPercorso* d = Finestre::trova<frmDesPercorso>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Caption(), QStringLiteral("Percorso : Collina"));
+    EXPECT_EQ(d->txtDistanzaKm.Text(), QStringLiteral("0"));
+    ASSERT_TRUE(Finestre::scarica<frmDesPercorso>());
+
+    immetti(f->lblImmisPercorso, f->txtPercorso, QStringLiteral("COLLINA"));
+    EXPECT_FALSE(Finestre::caricata<frmDesPercorso>());
+    EXPECT_EQ(f->CercaPercorso(QStringLiteral("collina")), 2);
+    EXPECT_EQ(Percorsi[3].Nome, QString());
+    EXPECT_EQ(f->lstPercorso.ListCount(), 1);
+}
+
+TEST_F(ListePrelievo, OltreDuecentoPercorsiUnNomeNuovoNonSiRegistra) {
+    for (int16_t i = 1; i <= 200; ++i)
+        registra(i, QStringLiteral("P%1").arg(i));
+    immetti(f->lblImmisPercorso, f->txtPercorso, QStringLiteral("Nuovo"));
+    ASSERT_EQ(servizi.messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(servizi.messaggi.mostrati[0].prompt,
+              QStringLiteral(" DESCRIZIONE MAX PER 200 PERCORSI "));
+    EXPECT_EQ(servizi.messaggi.mostrati[0].stile, vb::Critical);
+    EXPECT_EQ(righe(f->lstPercorso), QStringList{QStringLiteral("Nuovo")});
+    EXPECT_EQ(f->lblImmisPercorso.Caption(), QStringLiteral("Nuovo"));
+    EXPECT_FALSE(Finestre::caricata<frmDesPercorso>());
+}
+
+TEST_F(ListePrelievo, IlMenuDelleListeMostraTempiEDescrizioneSoloSuiPercorsi) {
+    f->lblImmisFondo.Click();
+    f->lstFondo.clickDestro(0);
+    f->lblImmisPercorso.Click();
+    f->lstPercorso.clickDestro(-1);
+    ASSERT_EQ(servizi.menuPopup.mostrati.size(), 2u);
+    EXPECT_EQ(servizi.menuPopup.caption(0), QStringList{QStringLiteral("&Cancella")});
+    EXPECT_EQ(servizi.menuPopup.caption(1),
+              (QStringList{QStringLiteral("&Cancella"), QStringLiteral("&Tempi"),
+                           QStringLiteral("&Descrizione")}));
+    EXPECT_FALSE(f->mnuDescrizionePercorso.Visible());
+}
+
+TEST_F(ListePrelievo, CancellaTogliLaVoceSceltaELiberaLaSuaDescrizione) {
+    registra(1, QStringLiteral("Lago"));
+    registra(2, QStringLiteral("Parco"));
+    Percorsi[2].Totale = 5000;
+    f->lstPercorso.AddItem(QStringLiteral("Lago"));
+    f->lstPercorso.AddItem(QStringLiteral("parco"));
+    f->lblImmisPercorso.Click();
+    f->lstPercorso.clickSinistro(1);
+    FileModificato = 0;
+    servizi.menuPopup.scelte.push_back(QStringLiteral("mnuCancella"));
+    f->lstPercorso.clickDestro(1);
+    EXPECT_EQ(righe(f->lstPercorso), QStringList{QStringLiteral("Lago")});
+    EXPECT_EQ(Percorsi[2].Nome, QString());
+    EXPECT_EQ(Percorsi[2].Totale, 0);
+    EXPECT_EQ(Percorsi[1].Nome, QStringLiteral("Lago"));
+    EXPECT_EQ(f->txtPercorso.Text(), QString());
+    EXPECT_EQ(FileModificato, 1);
+
+    // Nothing selected: nothing removed, the diary still marked.
+    FileModificato = 0;
+    servizi.menuPopup.scelte.push_back(QStringLiteral("mnuCancella"));
+    f->lstPercorso.clickDestro(-1);
+    EXPECT_EQ(f->lstPercorso.ListCount(), 1);
+    EXPECT_EQ(FileModificato, 1);
+}
+
+// The pop-up opened on one list never removes an entry of another.
+TEST_F(ListePrelievo, CancellaNonToccaUnaListaDiversaDaQuellaDelMenu) {
+    f->lblImmisModo.Click();
+    f->lstModo.clickSinistro(0);
+    const QStringList modi = righe(f->lstModo);
+    const QStringList fondi = righe(f->lstFondo);
+    servizi.menuPopup.scelte.push_back(QStringLiteral("mnuCancella"));
+    f->lblImmisFondo.Click();
+    f->lstFondo.setVisible(true);
+    f->lstFondo.clickDestro(0);
+    EXPECT_EQ(righe(f->lstModo), modi);
+    EXPECT_EQ(righe(f->lstFondo), fondi);
+}
+
+TEST_F(ListePrelievo, LaStagioneTornaAlleParoleInizialiSoloColRipristinoIniziale) {
+    const QStringList iniziali = righe(f->lstStagione);
+    immetti(f->lblImmisStagione, f->txtStagione, QStringLiteral("Mezza stagione"));
+    registra(1, QStringLiteral("Lago"));
+    f->lstPercorso.AddItem(QStringLiteral("Lago"));
+
+    struct Caso {
+        Menu& voce;
+        int risposta;
+        bool stagioneAggiunta;
+        bool percorsi;
+    };
+    const Caso casi[] = {
+        {f->mnuListaIniziale, vb::Cancel, true, true},
+        {f->mnuListaPrecedente, vb::Cancel, true, true},
+        {f->mnuListaPrecedente, vb::OK, true, false},
+        {f->mnuListaIniziale, vb::OK, false, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.voce.Name().toStdString() + " " + std::to_string(c.risposta));
+        FileModificato = 0;
+        servizi.messaggi.risposte.push_back(c.risposta);
+        c.voce.click();
+        EXPECT_EQ(righe(f->lstStagione).contains(QStringLiteral("Mezza stagione")),
+                  c.stagioneAggiunta);
+        EXPECT_EQ(f->lstPercorso.ListCount() == 1, c.percorsi);
+        EXPECT_EQ(FileModificato, c.risposta == vb::OK ? 1 : 0);
+    }
+    EXPECT_EQ(righe(f->lstStagione), iniziali);
+    EXPECT_EQ(Percorsi[1].Nome, QString());
+    EXPECT_TRUE(servizi.messaggi.prompts().contains(
+        QStringLiteral("RIPRISTINARE LE LISTE INIZIALI ?") + QString(14, u' ')));
+}
+
+TEST_F(ListePrelievo, IDoppioniLettiDaUnFileRestanoEIFileSiScrivonoRigaPerRiga) {
+    {
+        QFile file(dati(QStringLiteral("Fondo.lsx")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\"Erba\"\r\n\"erba\"\r\n");
+    }
+    servizi.messaggi.risposte.push_back(vb::OK);
+    f->mnuListaPrecedente.click();
+    EXPECT_EQ(righe(f->lstFondo), (QStringList{QStringLiteral("Erba"), QStringLiteral("erba")}));
+
+    immetti(f->lblImmisFondo, f->txtFondo, QStringLiteral("Sabbia"));
+    f->SalvaListe();
+    EXPECT_EQ(contenuto(dati(QStringLiteral("Fondo.lsx"))),
+              QByteArray("\"Erba\"\r\n\"erba\"\r\n\"Sabbia\"\r\n"));
+}
