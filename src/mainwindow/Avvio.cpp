@@ -68,10 +68,12 @@ void frmMain::avvio() {
     if (!TabellaAttiva.isEmpty()) {
         lblTabNomeFile.setCaption(SoloNomeFile(TabellaAttiva));
         CaricaTabella(TabellaAttiva);
+        AssegnaTabella();
     }
     CaricaPercorsi();
     InizializzaCalendarioGare();
     CaricaCalendarioGare();
+    AssegnaGara();
 }
 
 // A new data folder gets every file it will be read from.

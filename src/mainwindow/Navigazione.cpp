@@ -16,6 +16,9 @@ void frmMain::Data() {
         Anno = static_cast<int16_t>(DataCorrente.year());
         GiornoAnno = static_cast<int16_t>(DataCorrente.dayOfYear());
         lblNumGiornoAnno.setCaption(QString::number(GiornoAnno));
+        AzzeraLblTabella();
+        if (!TabellaAttiva.isEmpty()) AssegnaTabella();
+        AssegnaGara();
     });
 }
 
