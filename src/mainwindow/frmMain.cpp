@@ -38,4 +38,5 @@ void frmMain::Form_Load() {
 // windows close with it, each with its own closing behaviour.
 void frmMain::Form_Unload(int& Cancel) {
     (void)Cancel;
+    chiudiDescrizionePercorso();
 }

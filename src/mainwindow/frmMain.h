@@ -419,6 +419,8 @@ private:
     void menuSuLista(ListBox& lista, int numero, int tasto);
     void AggiungiLista(TextBox& testo, ListBox& lista, int16_t& trovato);
     void mostraDescrizionePercorso(const QString& nome);
+    // The route window closes with the main window, storing its description.
+    void chiudiDescrizionePercorso();
     // The list the pop-up menu was opened on; 0 when no pop-up is open.
     int16_t listaDelMenu_ = 0;
 };

@@ -50,3 +50,7 @@ void frmMain::mostraDescrizionePercorso(const QString& nome) {
     descrizione.Show();
     descrizione.setCaption(QStringLiteral("Percorso : ") + nome);
 }
+
+void frmMain::chiudiDescrizionePercorso() {
+    Finestre::scarica<frmDesPercorso>();
+}

@@ -69,8 +69,9 @@ TEST_F(DesPercorso, ITrattiSiSommanoEIlTotaleVaSullaScheda) {
         EXPECT_EQ(Percorsi[1].Totale, c.totale);
         EXPECT_EQ(f->upKM.Value(), c.totale / 1000);
         EXPECT_EQ(f->upMetri.Value() + f->upMetro.Value(), c.totale % 1000);
-        EXPECT_EQ(f->lblImmisMetri.Caption(),
-                  QStringLiteral("%1,%2").arg(c.totale / 1000).arg(c.totale % 1000, 3, 10, QChar(u'0')));
+        EXPECT_EQ(
+            f->lblImmisMetri.Caption(),
+            QStringLiteral("%1,%2").arg(c.totale / 1000).arg(c.totale % 1000, 3, 10, QChar(u'0')));
     }
 }
 
@@ -181,4 +182,13 @@ TEST_F(DesPercorso, IlFileDeiPercorsiRiportaINomiEITrattiRigaPerRiga) {
     atteso += "\"\"\r\n0\r\n";
     EXPECT_TRUE(testo.startsWith(atteso));
     EXPECT_EQ(testo.count("\r\n"), 12400);
+}
+
+TEST_F(DesPercorso, LaFinestraPrincipaleChiudendosiChiudeLaDescrizione) {
+    Percorsi[1].Nome = QStringLiteral("Anello");
+    frmDesPercorso& d = apri(QStringLiteral("Anello"));
+    d.txtKm(1).setText(QStringLiteral("4"));
+    ASSERT_TRUE(f->Unload());
+    EXPECT_FALSE(Finestre::caricata<frmDesPercorso>());
+    EXPECT_EQ(Percorsi[1].Totale, 4000);
 }
