@@ -284,3 +284,13 @@ TEST_F(ListePrelievo, IDoppioniLettiDaUnFileRestanoEIFileSiScrivonoRigaPerRiga) 
     EXPECT_EQ(contenuto(dati(QStringLiteral("Fondo.lsx"))),
               QByteArray("\"Erba\"\r\n\"erba\"\r\n\"Sabbia\"\r\n"));
 }
+
+TEST_F(ListePrelievo, NuovoRiportaLaStagioneAlleQuattroParoleIniziali) {
+    const QStringList iniziali = righe(f->lstStagione);
+    immetti(f->lblImmisStagione, f->txtStagione, QStringLiteral("Mezza stagione"));
+    ASSERT_EQ(f->lstStagione.ListCount(), 5);
+    servizi.messaggi.risposte.push_back(vb::No);
+    servizi.dialoghi.scelte.push_back(percorso(QStringLiteral("VorlenFile/nuovo.vrl")));
+    f->mnuFileNuovo.click();
+    EXPECT_EQ(righe(f->lstStagione), iniziali);
+}
