@@ -1,5 +1,6 @@
 #include "TextBox.h"
 
+#include "CodiceCarattere.h"
 #include "Cp1252.h"
 #include "RuntimeError.h"
 
@@ -11,27 +12,6 @@
 #include <limits>
 
 namespace {
-
-// The character code of a key as KeyPress reports it (0: no KeyPress).
-int codiceCarattere(const QKeyEvent& e) {
-    switch (e.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Delete:
-        return 0;
-    default:
-        break;
-    }
-    if (e.text().isEmpty()) return 0;
-    QByteArray byte;
-    aggiungiCp1252(byte, e.text().left(1));
-    return static_cast<unsigned char>(byte.at(0));
-}
 
 QString carattere(int codice) {
     const char c = static_cast<char>(codice);
