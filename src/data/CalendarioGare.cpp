@@ -6,8 +6,7 @@
 
 namespace {
 
-const QString ERRORE = QStringLiteral("ERRORE : ");
-const QString NOME_FILE = QStringLiteral("CalendarioGare");
+const QString NOME_CALENDARIO = QStringLiteral("CalendarioGare");
 constexpr int PRIMA_GARA = 1;
 constexpr int ULTIMA_GARA = 100;
 
@@ -50,7 +49,7 @@ void leggi(FileInput& in, GaraCalendario& gara) {
 } // namespace
 
 void Module1::InizializzaCalendarioGare() {
-    conSegnalazione(ERRORE, [] {
+    conSegnalazione(PREFISSO_ERRORE, [] {
         for (int i = PRIMA_GARA; i <= ULTIMA_GARA; ++i) {
             GaraCalendario gara;
             gara.Numero = static_cast<int16_t>(i);
@@ -61,17 +60,17 @@ void Module1::InizializzaCalendarioGare() {
 
 void Module1::CaricaCalendarioGare() {
     try {
-        FileInput in(PercorsoInCartellaDati(NOME_FILE));
+        FileInput in(PercorsoInCartellaDati(NOME_CALENDARIO));
         for (int i = PRIMA_GARA; i <= ULTIMA_GARA; ++i)
             leggi(in, Gare[i]);
     } catch (const RuntimeError& e) {
-        MsgBox(ERRORE + e.description + QStringLiteral(" Calendario Gare"));
+        MsgBox(PREFISSO_ERRORE + e.description + QStringLiteral(" Calendario Gare"));
     }
 }
 
 bool Module1::SalvaCalendarioGare() {
-    return conSegnalazione(ERRORE, [] {
-        FileOutput out(PercorsoInCartellaDati(NOME_FILE));
+    return conSegnalazione(PREFISSO_ERRORE, [] {
+        FileOutput out(PercorsoInCartellaDati(NOME_CALENDARIO));
         for (int i = PRIMA_GARA; i <= ULTIMA_GARA; ++i)
             scrivi(out, Gare[i]);
         out.salva();

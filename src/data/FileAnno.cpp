@@ -77,7 +77,7 @@ void leggiGiorno(FileInput& in, RecordGiorno& r) {
 } // namespace
 
 bool Module1::SalvaFileAnno(const QString& NomeFile) {
-    return conSegnalazione(QStringLiteral("ERRORE : "), [&] {
+    return conSegnalazione(PREFISSO_ERRORE, [&] {
         FileOutput out(NomeFile);
         for (int d = 1; d <= 366; ++d)
             scriviGiorno(out, Giorni[d]);

@@ -6,8 +6,7 @@
 
 namespace {
 
-const QString ERRORE = QStringLiteral("ERRORE : ");
-const QString NOME_FILE = QStringLiteral("ListePercorso");
+const QString NOME_LISTE_PERCORSO = QStringLiteral("ListePercorso");
 constexpr int PRIMO_PERCORSO = 1;
 constexpr int ULTIMO_PERCORSO = 200;
 constexpr int PRIMO_TRATTO = 1;
@@ -45,19 +44,19 @@ void leggi(FileInput& in, DescrizionePercorso& percorso) {
 } // namespace
 
 void Module1::InizializzaPercorsi() {
-    conSegnalazione(ERRORE, [] {
+    conSegnalazione(PREFISSO_ERRORE, [] {
         for (int i = PRIMO_PERCORSO; i <= ULTIMO_PERCORSO; ++i)
             azzera(Percorsi[i]);
     });
 }
 
 void Module1::AzzeraPercorso(int16_t slot) {
-    conSegnalazione(ERRORE, [slot] { azzera(Percorsi[slot]); });
+    conSegnalazione(PREFISSO_ERRORE, [slot] { azzera(Percorsi[slot]); });
 }
 
 bool Module1::SalvaPercorsi() {
-    return conSegnalazione(ERRORE, [] {
-        FileOutput out(PercorsoInCartellaDati(NOME_FILE));
+    return conSegnalazione(PREFISSO_ERRORE, [] {
+        FileOutput out(PercorsoInCartellaDati(NOME_LISTE_PERCORSO));
         for (int i = PRIMO_PERCORSO; i <= ULTIMO_PERCORSO; ++i)
             scrivi(out, Percorsi[i]);
         out.salva();
@@ -66,10 +65,10 @@ bool Module1::SalvaPercorsi() {
 
 void Module1::CaricaPercorsi() {
     try {
-        FileInput in(PercorsoInCartellaDati(NOME_FILE));
+        FileInput in(PercorsoInCartellaDati(NOME_LISTE_PERCORSO));
         for (int i = PRIMO_PERCORSO; i <= ULTIMO_PERCORSO; ++i)
             leggi(in, Percorsi[i]);
     } catch (const RuntimeError& e) {
-        MsgBox(ERRORE + e.description + QStringLiteral(" Liste Percorso"));
+        MsgBox(PREFISSO_ERRORE + e.description + QStringLiteral(" Liste Percorso"));
     }
 }

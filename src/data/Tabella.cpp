@@ -8,7 +8,6 @@
 
 namespace {
 
-const QString ERRORE = QStringLiteral("ERRORE : ");
 const QString NOME_FILE_TABELLA_ATTIVA = QStringLiteral("nometab");
 const QString ESTENSIONE_TABELLA = QStringLiteral(".tab");
 const QString RIFIUTO_CARTELLA =
@@ -93,7 +92,7 @@ QString sceltaNellaCartellaDati(CommonDialog& dialogo) {
 } // namespace
 
 void Module1::InizializzaTabella() {
-    conSegnalazione(ERRORE, [] {
+    conSegnalazione(PREFISSO_ERRORE, [] {
         for (int r = PRIMA_RIGA; r <= ULTIMA_RIGA; ++r) {
             RigaAllenamento riga;
             riga.Giorno = static_cast<int16_t>(r);
@@ -104,7 +103,7 @@ void Module1::InizializzaTabella() {
 }
 
 bool Module1::SalvaTabella(const QString& percorso) {
-    return conSegnalazione(ERRORE, [&] {
+    return conSegnalazione(PREFISSO_ERRORE, [&] {
         FileOutput out(percorso);
         for (int r = PRIMA_RIGA; r <= ULTIMA_RIGA; ++r)
             scriviRiga(out, Tabella.Righe[r]);
@@ -114,7 +113,7 @@ bool Module1::SalvaTabella(const QString& percorso) {
 }
 
 void Module1::CaricaTabella(const QString& percorso) {
-    conSegnalazione(ERRORE, [&] {
+    conSegnalazione(PREFISSO_ERRORE, [&] {
         FileInput in(percorso);
         for (int r = PRIMA_RIGA; r <= ULTIMA_RIGA; ++r)
             leggiRiga(in, Tabella.Righe[r]);
@@ -123,7 +122,7 @@ void Module1::CaricaTabella(const QString& percorso) {
 }
 
 bool Module1::SalvaNomeTabella() {
-    return conSegnalazione(ERRORE, [] {
+    return conSegnalazione(PREFISSO_ERRORE, [] {
         FileOutput out(PercorsoInCartellaDati(NOME_FILE_TABELLA_ATTIVA));
         out.scriviStringa(TabellaAttiva);
         out.salva();
@@ -136,7 +135,7 @@ void Module1::CaricaNomeTabella() {
         TabellaAttiva = in.leggiStringa();
     } catch (const RuntimeError& e) {
         // No nometab simply means that no table was ever activated.
-        if (e.number != Err::FileNonTrovato) MsgBox(testoErrore(ERRORE, e));
+        if (e.number != Err::FileNonTrovato) MsgBox(testoErrore(PREFISSO_ERRORE, e));
     }
 }
 
@@ -149,7 +148,7 @@ bool Module1::SalvaTabellaConNome(CommonDialog& dialogo) {
         dialogo.FileName = conEstensioneTabella(scelto);
         scritta = SalvaTabella(dialogo.FileName);
     } catch (const RuntimeError& e) {
-        if (e.number != Err::Annullata) MsgBox(testoErrore(ERRORE, e));
+        if (e.number != Err::Annullata) MsgBox(testoErrore(PREFISSO_ERRORE, e));
     }
     TabellaNonSalvata = scritta ? 0 : 1;
     return scritta;

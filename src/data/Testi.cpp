@@ -24,12 +24,10 @@ template <typename T, typename Corpo> T segnalando(const QString& prefisso, Corp
     return risultato;
 }
 
-const QString kErrore = QStringLiteral("ERRORE : ");
-
 } // namespace
 
 QString SoloNomeFile(const QString& NomeFile) {
-    return segnalando<QString>(kErrore, [&](QString& risultato) {
+    return segnalando<QString>(PREFISSO_ERRORE, [&](QString& risultato) {
         const qsizetype separatore = ultimoSeparatore(NomeFile);
         if (separatore < 0) return;
         const QString nome = NomeFile.mid(separatore + 1);
@@ -39,7 +37,7 @@ QString SoloNomeFile(const QString& NomeFile) {
 }
 
 QString TogliEstensione(const QString& NomeFile) {
-    return segnalando<QString>(kErrore, [&](QString& risultato) {
+    return segnalando<QString>(PREFISSO_ERRORE, [&](QString& risultato) {
         const qsizetype punto = NomeFile.lastIndexOf(u'.');
         if (punto >= 0) risultato = NomeFile.left(punto);
     });
@@ -78,7 +76,7 @@ int16_t CAPTIONPATH(const QString& NomeFile1, const QString& NomeFile2) {
 }
 
 QString InserisciPunto(const QString& Testo) {
-    return segnalando<QString>(kErrore, [&](QString& risultato) {
+    return segnalando<QString>(PREFISSO_ERRORE, [&](QString& risultato) {
         QString t = TogliPunto(Testo);
         if (t.size() >= 4) t.insert(t.size() - 3, u'.');
         risultato = t;
@@ -86,7 +84,7 @@ QString InserisciPunto(const QString& Testo) {
 }
 
 QString TogliPunto(const QString& Testo) {
-    return segnalando<QString>(kErrore, [&](QString& risultato) {
+    return segnalando<QString>(PREFISSO_ERRORE, [&](QString& risultato) {
         risultato = Testo;
         const qsizetype punto = risultato.indexOf(u'.');
         if (punto >= 0) risultato.remove(punto, 1);
@@ -110,5 +108,5 @@ QString ControlloMaiuscole(QString& Testo) {
 
 int16_t TestoPresente(const QString& Testo) {
     return segnalando<int16_t>(
-        kErrore, [&](int16_t& risultato) { risultato = Trim(Testo).isEmpty() ? 0 : 1; });
+        PREFISSO_ERRORE, [&](int16_t& risultato) { risultato = Trim(Testo).isEmpty() ? 0 : 1; });
 }

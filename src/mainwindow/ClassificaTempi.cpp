@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "AdattatoriClassifica.h"
+#include "CodiceCarattere.h"
 #include "GestioneErrori.h"
 #include "Giorni.h"
 #include "Module1.h"
@@ -84,9 +85,8 @@ void frmMain::mnuListaWOrdinata_Click() {
 }
 
 void frmMain::collegaClassificaTempi() {
-    constexpr int kEsc = 27;
     lstListaOrdinata.KeyPress.connetti([this](int& KeyAscii) {
-        if (KeyAscii == kEsc) lstListaOrdinata_LostFocus();
+        if (KeyAscii == kTastoEsc) lstListaOrdinata_LostFocus();
     });
     lstListaOrdinata.LostFocus.connetti([this] { lstListaOrdinata_LostFocus(); });
     mnuListaWOrdinata.Click.connetti([this] { mnuListaWOrdinata_Click(); });

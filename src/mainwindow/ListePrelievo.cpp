@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "CodiceCarattere.h"
 #include "GestioneErrori.h"
 #include "Giorni.h"
 #include "ListePercorso.h"
@@ -24,8 +25,6 @@ struct frmMain::ListaPrelievo {
 };
 
 namespace {
-constexpr int kInvio = 13;
-constexpr int kEsc = 27;
 constexpr int kListaPercorso = 1;
 constexpr int kListaKm = 9;
 
@@ -214,7 +213,7 @@ void frmMain::collegaListePrelievo() {
         l.testo.Click.connetti(
             [this, l] { conRapporto(l.testo.Name(), [this] { pctGiornoAnno.SetFocus(); }); });
         l.testo.KeyPress.connetti([this](int& tasto) {
-            if (tasto == kEsc || tasto == kInvio) pctGiornoAnno.SetFocus();
+            if (tasto == kTastoEsc || tasto == kTastoInvio) pctGiornoAnno.SetFocus();
         });
         l.didascalia.Click.connetti(
             [this, l] { conRapporto(l.didascalia.Name(), [this] { pctGiornoAnno.SetFocus(); }); });
@@ -223,9 +222,9 @@ void frmMain::collegaListePrelievo() {
             n == 8 ? QStringLiteral("ERRORE : ") : nomeLista + QStringLiteral(" - ERRORE : ");
         l.lista.KeyPress.connetti([this, l, n, prefisso](int& tasto) {
             conSegnalazione(prefisso, [&] {
-                if (tasto == kInvio) {
+                if (tasto == kTastoInvio) {
                     scegliDaLista(n);
-                } else if (tasto == kEsc) {
+                } else if (tasto == kTastoEsc) {
                     l.testo.SetFocus();
                     pctGiornoAnno.SetFocus();
                 }

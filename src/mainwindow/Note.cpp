@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "CodiceCarattere.h"
 #include "Cp1252.h"
 #include "GestioneErrori.h"
 
@@ -7,8 +8,6 @@ namespace {
 constexpr int kPrimaNota = 3;
 constexpr int kUltimaNota = 10;
 constexpr int kBackspace = 8;
-constexpr int kInvio = 13;
-constexpr int kEsc = 27;
 } // namespace
 
 void frmMain::lblNote_Click(int n) {
@@ -49,11 +48,11 @@ void frmMain::txtNote_KeyPress(int n, int& KeyAscii) {
                 pctGiornoAnno.SetFocus();
             }
         }
-        if (KeyAscii == kEsc)
+        if (KeyAscii == kTastoEsc)
             txtNote_Click(n);
-        else if (KeyAscii == kInvio && n < kUltimaNota)
+        else if (KeyAscii == kTastoInvio && n < kUltimaNota)
             lblNote_Click(n + 1);
-        else if (KeyAscii == kInvio)
+        else if (KeyAscii == kTastoInvio)
             txtNote_Click(n);
     });
 }

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr QStringView kTimes = u"Times New Roman";
-constexpr QStringView kCourier = u"Courier New";
+constexpr QStringView kCourierNew = u"Courier New";
 
 // One line of a block: a caption and the label whose caption is its value.
 struct VoceScheda {
@@ -139,7 +139,7 @@ void stampaGara(const frmMain& f) {
 
 void stampaNote(frmMain& f) {
     stampaIn(kColonnaPannello, kRigaNote, QStringLiteral("Note"));
-    Printer().setFontName(kCourier.toString());
+    Printer().setFontName(kCourierNew.toString());
     Printer().setFontSize(10);
     for (int n = 3; n <= 10; ++n)
         stampaIn(kColonnaNote, kRigaNote + 2 * (n - 3), f.lblNoteN(n).Caption());

@@ -5,17 +5,17 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kLarghezza = 6000;
-constexpr int kAltezza = 4200;
+constexpr int kLarghezzaInfo = 6000;
+constexpr int kAltezzaInfo = 4200;
 } // namespace
 
 frmInfo::frmInfo() : Form(QStringLiteral("frmInfo")) {
     setCaption(QStringLiteral("Informazioni su Vorlendario"));
-    setClientSize(kLarghezza, kAltezza);
+    setClientSize(kLarghezzaInfo, kAltezzaInfo);
 
-    pctInfo.Move(0, 0, kLarghezza, kAltezza);
+    pctInfo.Move(0, 0, kLarghezzaInfo, kAltezzaInfo);
     pctInfo.setBorderStyle(0);
-    pctInfo.setPicture(paesaggioInfo(QSize(pixel(kLarghezza), pixel(kAltezza))));
+    pctInfo.setPicture(paesaggioInfo(QSize(pixel(kLarghezzaInfo), pixel(kAltezzaInfo))));
 
     Picture1.Move(1200, 300, 3600, 1200);
     Picture1.setBorderStyle(0);

@@ -1,5 +1,7 @@
 #include "frmMain.h"
 
+#include "ColoriScheda.h"
+
 #include <QColor>
 #include <QFont>
 #include <QWidget>
@@ -8,8 +10,8 @@
 // caption, value label, then the field's spinners to the right.
 namespace {
 
-constexpr int kLarghezza = 13000;
-constexpr int kAltezza = 8300;
+constexpr int kLarghezzaMain = 13000;
+constexpr int kAltezzaMain = 8300;
 
 constexpr int kXDidascalia = 180;
 constexpr int kXValore = 2100;
@@ -24,8 +26,6 @@ constexpr int kPassoRiga = 405;
 constexpr int riga(int n) {
     return kYPrimaRiga + n * kPassoRiga;
 }
-
-const QColor kBluScuro(0, 0, 128);
 
 // The window's own font, bold or not, at the given size.
 void carattere(Controllo& c, double punti, bool grassetto) {
@@ -47,7 +47,7 @@ void valore(Label& l, int n, int x = kXValore, int larghezza = kLarghezzaValore)
     l.Move(x, riga(n), larghezza, kAltezzaRiga);
     l.setBackStyle(1);
     l.setBackColor(Qt::white);
-    l.setForeColor(kBluScuro);
+    l.setForeColor(kBluValori);
     l.setMousePointer(99);
 }
 
@@ -79,20 +79,20 @@ void voceSuPannello(Label& didascalia, const QString& testo, Label& valore, int 
     carattere(didascalia, 9, true);
     didascalia.setForeColor(QColor(128, 0, 0));
     valore.Move(kX + 1320, y, 1760, kAltezzaRiga);
-    valore.setForeColor(kBluScuro);
+    valore.setForeColor(kBluValori);
 }
 
 } // namespace
 
 void frmMain::disponiControlli() {
     setCaption(QStringLiteral("Vorlendario"));
-    setClientSize(kLarghezza, kAltezza);
+    setClientSize(kLarghezzaMain, kAltezzaMain);
 
     lblNomeFile.Move(180, 90, 3000, 300);
     carattere(lblNomeFile, 11, true);
     lblData.Move(3300, 90, 5400, 300);
     carattere(lblData, 11, true);
-    lblData.setForeColor(kBluScuro);
+    lblData.setForeColor(kBluValori);
     upGiorno.Move(8760, 45, kLarghezzaSpinner, 375);
     upMese.Move(9060, 45, kLarghezzaSpinner, 375);
     upGiorno.setToolTipText(QStringLiteral("Giorno"));
@@ -114,7 +114,7 @@ void frmMain::disponiControlli() {
         c.didascalia.Move(c.x, 510, 1500, kAltezzaRiga);
         c.numero.Move(c.x + 1530, 510, 900, kAltezzaRiga);
         carattere(c.numero, 9, true);
-        c.numero.setForeColor(kBluScuro);
+        c.numero.setForeColor(kBluValori);
     }
 
     pctGiornoAnno.Move(60, 840, 9720, 7380);
@@ -229,7 +229,7 @@ void frmMain::disponiControlli() {
     pctTabAllenamenti.setForeColor(QColor(128, 0, 0));
     lblTabNomeFile.setCaption(QStringLiteral("Nessuna tabella attiva"));
     lblTabNomeFile.Move(9900, 1290, 3000, kAltezzaRiga);
-    lblTabNomeFile.setForeColor(kBluScuro);
+    lblTabNomeFile.setForeColor(kBluValori);
     voceSuPannello(pctTabKm, QStringLiteral("Km"), lblKmTab, 0);
     lblKmTab.setCaption(QStringLiteral("0"));
     voceSuPannello(pctTabTempo, QStringLiteral("Tempo"), lblTempoTab, 1);

@@ -3,6 +3,9 @@
 #include "MessageBox.h"
 #include "RuntimeError.h"
 
+// The prefix of errors reported without a procedure's name.
+inline const QString PREFISSO_ERRORE = QStringLiteral("ERRORE : ");
+
 // Runs the body of a procedure that catches every run-time error itself: an
 // error is reported as "prefisso" + number + " " + description (OK, no icon)
 // and the procedure returns normally. Returns false when an error was reported.

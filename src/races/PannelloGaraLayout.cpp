@@ -1,5 +1,7 @@
 #include "frmMain.h"
 
+#include "ColoriScheda.h"
+
 #include <QColor>
 #include <QFont>
 #include <QWidget>
@@ -10,20 +12,19 @@ namespace {
 constexpr int kX = 9900;
 constexpr int kDestra = 12980;
 constexpr int kLarghezzaDidascalia = 1800;
-constexpr int kXValore = kX + kLarghezzaDidascalia + 60;
-constexpr int kLarghezzaValore = kDestra - kXValore;
-constexpr int kAltezza = 255;
+constexpr int kXValoreGara = kX + kLarghezzaDidascalia + 60;
+constexpr int kLarghezzaValoreGara = kDestra - kXValoreGara;
+constexpr int kAltezzaVoce = 255;
 constexpr int kYPrimaVoce = 1760;
 constexpr int kPassoVoce = 420;
 
 const QColor kRosso(255, 0, 0);
 const QColor kFondoScuro(32, 32, 32);
-const QColor kBluScuro(0, 0, 128);
 
 // The caption stands as red words on a dark ground, like a small picture.
 void didascalia(Label& l, const QString& testo, int x, int y, int larghezza) {
     l.setCaption(testo);
-    l.Move(x, y, larghezza, kAltezza);
+    l.Move(x, y, larghezza, kAltezzaVoce);
     QFont font = l.widget()->font();
     font.setPointSizeF(9);
     font.setBold(true);
@@ -34,9 +35,9 @@ void didascalia(Label& l, const QString& testo, int x, int y, int larghezza) {
     l.setVisible(false);
 }
 
-void valore(Label& l, int x, int y, int larghezza) {
-    l.Move(x, y, larghezza, kAltezza);
-    l.setForeColor(kBluScuro);
+void valoreGara(Label& l, int x, int y, int larghezza) {
+    l.Move(x, y, larghezza, kAltezzaVoce);
+    l.setForeColor(kBluValori);
     l.setVisible(false);
 }
 
@@ -44,7 +45,7 @@ void valore(Label& l, int x, int y, int larghezza) {
 
 void frmMain::disponiPannelloGara() {
     didascalia(pctCalGara, QStringLiteral("Gara :"), kX, 960, 900);
-    valore(lblGara, kX, 1290, kDestra - kX);
+    valoreGara(lblGara, kX, 1290, kDestra - kX);
 
     const struct {
         Label& didascalia;
@@ -60,7 +61,7 @@ void frmMain::disponiPannelloGara() {
     int y = kYPrimaVoce;
     for (const auto& v : voci) {
         didascalia(v.didascalia, QString::fromUtf8(v.testo), kX, y, kLarghezzaDidascalia);
-        valore(v.valore, kXValore, y, kLarghezzaValore);
+        valoreGara(v.valore, kXValoreGara, y, kLarghezzaValoreGara);
         y += kPassoVoce;
     }
 }

@@ -1,6 +1,7 @@
 #include "frmDesPercorso.h"
 
 #include "Allineamento.h"
+#include "CodiceCarattere.h"
 #include "GestioneErrori.h"
 #include "ListePercorso.h"
 #include "MessageBox.h"
@@ -14,8 +15,8 @@
 using namespace Module1;
 
 namespace {
-constexpr int kLarghezza = 11880;
-constexpr int kAltezza = 6600;
+constexpr int kLarghezzaDesPercorso = 11880;
+constexpr int kAltezzaDesPercorso = 6600;
 constexpr int kTopIntestazioni = 360;
 constexpr int kTopRighe = 600;
 constexpr int kPassoRighe = 270;
@@ -24,7 +25,6 @@ constexpr int kXMetri = 10800;
 constexpr int kLarghezzaNumero = 855;
 constexpr int kAltezzaNumero = 285;
 constexpr int kTopTotali = 6120;
-constexpr int kInvio = 13;
 
 int topRiga(int j) {
     return kTopRighe + kPassoRighe * (j - 1);
@@ -63,7 +63,7 @@ frmDesPercorso::frmDesPercorso() : Form(QStringLiteral("frmDesPercorso")) {
 frmDesPercorso::~frmDesPercorso() = default;
 
 void frmDesPercorso::disponi() {
-    setClientSize(kLarghezza, kAltezza);
+    setClientSize(kLarghezzaDesPercorso, kAltezzaDesPercorso);
     setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint);
 
     lblDescrizione.setCaption(QString(77, u' ') + QStringLiteral("Descrizione "));
@@ -112,16 +112,16 @@ void frmDesPercorso::collega() {
     };
     for (int j = 1; j <= kTratti; ++j) {
         txtTratto(j).KeyPress.connetti([this, j](int& tasto) {
-            if (tasto == kInvio) txtKm(j).SetFocus();
+            if (tasto == kTastoInvio) txtKm(j).SetFocus();
             FileModificato = 1;
         });
         txtKm(j).KeyPress.connetti([this, j, soloCifre](int& tasto) {
-            if (tasto == kInvio) txtMetri(j).SetFocus();
+            if (tasto == kTastoInvio) txtMetri(j).SetFocus();
             soloCifre(tasto);
             FileModificato = 1;
         });
         txtMetri(j).KeyPress.connetti([this, j, soloCifre](int& tasto) {
-            if (tasto == kInvio && j < kTratti) txtTratto(j + 1).SetFocus();
+            if (tasto == kTastoInvio && j < kTratti) txtTratto(j + 1).SetFocus();
             soloCifre(tasto);
             FileModificato = 1;
         });

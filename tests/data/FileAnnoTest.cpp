@@ -1,6 +1,7 @@
 #include "FileAnno.h"
 #include "Finti.h"
 #include "Giorni.h"
+#include "NomeDelCaso.h"
 #include "RecordDiProva.h"
 
 #include <QDir>
@@ -29,13 +30,13 @@ QByteArray bloccoFresco(int giorno, const QDate& data) {
     return b;
 }
 
-QList<QByteArray> righe(const QByteArray& file) {
+QList<QByteArray> righeGrezze(const QByteArray& file) {
     QList<QByteArray> r = file.split('\n');
     if (!r.isEmpty() && r.back().isEmpty()) r.pop_back();
     return r;
 }
 
-QByteArray unisci(const QList<QByteArray>& righe) {
+QByteArray unisciGrezze(const QList<QByteArray>& righe) {
     QByteArray file;
     for (const QByteArray& r : righe)
         file += r + "\n";
@@ -86,9 +87,9 @@ TEST_F(FileAnnoTest, UnAnnoFrescoRigaPerRiga) {
     // 366 blocks of 536 bytes besides the day number, whose digits take 990 bytes.
     EXPECT_EQ(file.size(), 366 * 536 + 990 + 366 * 2);
 
-    const QList<QByteArray> r = righe(file);
+    const QList<QByteArray> r = righeGrezze(file);
     const QList<QByteArray> blocco36 = r.mid(35 * kValoriPerGiorno, kValoriPerGiorno);
-    EXPECT_EQ(unisci(blocco36), bloccoFresco(36, QDate(2026, 2, 5)));
+    EXPECT_EQ(unisciGrezze(blocco36), bloccoFresco(36, QDate(2026, 2, 5)));
     EXPECT_EQ(blocco36[1], "#2026-02-05#\r");
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
 }
@@ -114,7 +115,7 @@ TEST_F(FileAnnoTest, LettereAccentateInWindows1252ENumeriNegativi) {
     Giorni[1].Km = -12;
     Giorni[1].Corridori = -2000000;
     ASSERT_TRUE(SalvaFileAnno(percorso("f.vrl")));
-    const QList<QByteArray> r = righe(leggiByte(percorso("f.vrl")));
+    const QList<QByteArray> r = righeGrezze(leggiByte(percorso("f.vrl")));
     EXPECT_EQ(r[2], QByteArray("\"Citt\xE0 \x80\"\r"));
     EXPECT_EQ(r[4], "-12\r");
     EXPECT_EQ(r[120], "-2000000\r");
@@ -159,9 +160,9 @@ TEST_P(FileDanneggiatoTest, SegnalaETieneQuelCheHaLetto) {
         riempiGiorno(pieno[d], d);
         pieno[d].ListaKm[100].clear();
     }
-    QList<QByteArray> r = righe(leggiByte(percorso("d.vrl")));
+    QList<QByteArray> r = righeGrezze(leggiByte(percorso("d.vrl")));
     if (g.riga > 0) r[g.riga - 1] = QByteArray(g.testo) + "\r";
-    scriviByte(percorso("d.vrl"), unisci(r.mid(0, g.taglio)));
+    scriviByte(percorso("d.vrl"), unisciGrezze(r.mid(0, g.taglio)));
 
     auto atteso = fresco;
     for (int d = 1; d < g.giorno; ++d)
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "**ERRORE : 13 Tipo non corrispondente", 1, 1},
                     Guasto{"DataImpossibile", 365 * 136 + 2, "#2026-02-30#", 49776,
                            "**ERRORE : 13 Tipo non corrispondente", 366, 1}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    nomeDelCaso);
 
 TEST_F(FileAnnoTest, UnFileMancanteNonDiceNullaENonCambiaNulla) {
     Giorni[5].Percorso = QStringLiteral("resta");

@@ -1,6 +1,7 @@
 #include "ListePercorso.h"
 #include "Finti.h"
 #include "Module1.h"
+#include "RigheFile.h"
 #include "ScritturaLimitata.h"
 
 #include <QDir>
@@ -14,21 +15,6 @@ using namespace Module1;
 namespace {
 
 using TabellaPercorsi = decltype(Percorsi);
-
-QByteArray unisci(const QList<QByteArray>& righe) {
-    QByteArray dati;
-    for (const QByteArray& riga : righe)
-        dati += riga + "\r\n";
-    return dati;
-}
-
-QList<QByteArray> righeDi(const QByteArray& dati) {
-    QList<QByteArray> righe = dati.split('\n');
-    if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
-    for (QByteArray& riga : righe)
-        if (riga.endsWith('\r')) riga.chop(1);
-    return righe;
-}
 
 QList<QByteArray> righePercorsoLibero() {
     QList<QByteArray> righe{"\"\"", "0"};

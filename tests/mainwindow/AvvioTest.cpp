@@ -1,3 +1,4 @@
+#include "AiutiFinestra.h"
 #include "FileAnno.h"
 #include "Giorni.h"
 #include "Module1.h"
@@ -32,10 +33,6 @@ QByteArray calendarioVuoto() {
              "0\r\n\"\"\r\n0\r\n";
     return b;
 }
-
-const QStringList kFileSeminati = {
-    "CalendarioGare", "Fondo.lsx",       "ListePercorso", "Lunghezza.lsx", "Modo.lsx",
-    "Percorso.lsx",   "Temperatura.lsx", "TempoAtm.lsx",  "Tipo.lsx",      "nometab"};
 
 } // namespace
 

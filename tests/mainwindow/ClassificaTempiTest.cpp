@@ -1,3 +1,4 @@
+#include "AiutiFinestra.h"
 #include "Giorni.h"
 #include "Module1.h"
 #include "SchedaAperta.h"
@@ -11,13 +12,6 @@ void corsa(int giorno, const QString& percorso, const QString& tempo, const QStr
     Giorni[giorno].Percorso = percorso;
     Giorni[giorno].TempoImpiegato = tempo;
     Giorni[giorno].MediaKm = media;
-}
-
-QStringList righe(const ListBox& lista) {
-    QStringList r;
-    for (int i = 0; i < lista.ListCount(); ++i)
-        r << lista.List(i);
-    return r;
 }
 
 QString riga(int posizione, const char* tempo, const char* media, const char* data) {

@@ -1,6 +1,8 @@
+#include "AiutiFinestra.h"
 #include "FileAnno.h"
 #include "Giorni.h"
 #include "Module1.h"
+#include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
 
 #include <QDir>
@@ -20,9 +22,6 @@ const QString kNonApribile = QStringLiteral(" NON SI POSSONO APRIRE FILE DI ALTR
 const QString kNonSalvabile =
     QStringLiteral(" IL FILE NON PUO' ESSERE SALVATO IN UN ALTRA CARTELLA   ");
 
-const QStringList kFileSeminati = {
-    "CalendarioGare", "Fondo.lsx",       "ListePercorso", "Lunghezza.lsx", "Modo.lsx",
-    "Percorso.lsx",   "Temperatura.lsx", "TempoAtm.lsx",  "Tipo.lsx",      "nometab"};
 const QStringList kFileSalvati = {"CalendarioGare",  "Fondo.lsx",    "ListePercorso",
                                   "Lunghezza.lsx",   "Modo.lsx",     "Percorso.lsx",
                                   "Temperatura.lsx", "TempoAtm.lsx", "Tipo.lsx"};
@@ -244,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoRifiuto{"Nuovo", &frmMain::mnuFileNuovo, kNonSalvabile, "Nuovo file", true},
                     CasoRifiuto{"SalvaConNome", &frmMain::mnuFileSaveAs, kNonSalvabile,
                                 "Salva con nome", false}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    nomeDelCaso);
 
 // The save question before "Apri" and "Nuovo", with the card edited.
 struct CasoDomanda {
@@ -302,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDomanda{"NuovoAnnulla", &frmMain::mnuFileNuovo, vb::Cancel, false, false, false, 1},
         CasoDomanda{"NuovoNoEDialogoAnnullato", &frmMain::mnuFileNuovo, vb::No, true, false, false,
                     1}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    nomeDelCaso);
 
 TEST_F(ComandiFile, SalvaInUnaCartellaDiSolaLetturaLasciaIlFileEIlSegno) {
     frmMain& f = avvia();
@@ -383,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(Cartelle, SalvaConNome,
                          testing::Values(CasoCopia{"Mancante", false, false},
                                          CasoCopia{"Vuota", true, false},
                                          CasoCopia{"ConFile", true, true}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         nomeDelCaso);
 
 TEST_F(ComandiFile, NuovoPoiSalvaScriveIlNuovoDiarioSenzaChiedere) {
     frmMain& f = avvia();

@@ -1,3 +1,4 @@
+#include "AiutiFinestra.h"
 #include "Giorni.h"
 #include "Module1.h"
 #include "SchedaAperta.h"
@@ -10,13 +11,6 @@ const QString kSei(6, u' ');
 
 QString avviso(const char* testo) {
     return QString::fromLatin1(testo) + QString(16, u' ');
-}
-
-QStringList righe(const ListBox& lista) {
-    QStringList r;
-    for (int i = 0; i < lista.ListCount(); ++i)
-        r << lista.List(i);
-    return r;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "AiutiFinestra.h"
 #include "Finestre.h"
 #include "Giorni.h"
 #include "ListePercorso.h"
@@ -11,13 +12,6 @@
 using namespace Module1;
 
 namespace {
-
-QStringList righe(const ListBox& lista) {
-    QStringList r;
-    for (int i = 0; i < lista.ListCount(); ++i)
-        r << lista.List(i);
-    return r;
-}
 
 QByteArray contenuto(const QString& percorso) {
     QFile file(percorso);

@@ -1,4 +1,5 @@
 #include "Module1.h"
+#include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
 
 #include <QAction>
@@ -117,4 +118,4 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasoGuida{"Sommario", &frmMain::mnuHelpContents, vb::HelpTab},
                     CasoGuida{"CercaArgomento", &frmMain::mnuHelpSearchForHelpOn,
                               vb::HelpPartialKey}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    nomeDelCaso);

@@ -1,6 +1,7 @@
 #include "CalendarioGare.h"
 #include "Giorni.h"
 #include "Module1.h"
+#include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
 #include "Tabella.h"
 
@@ -42,11 +43,6 @@ void pianoAChilometriCrescenti(const QDate& inizio) {
     for (int r = 1; r <= 31; ++r)
         Tabella.Righe[r].Km = static_cast<int16_t>(r);
     Tabella.DataInizio = inizio;
-}
-
-// Each case is named after its own description in the test's name.
-template <typename Caso> std::string nomeDelCaso(const testing::TestParamInfo<Caso>& info) {
-    return info.param.nome;
 }
 
 } // namespace
@@ -180,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {.Km = 10},
                       {.Km = 10, .Modo = QStringLiteral("Medio")},
                       0}),
-    nomeDelCaso<CasoControllo>);
+    nomeDelCaso);
 
 TEST_F(ControlloGiorno, UnErroreNelControlloLasciaLaRigaNonRispettata) {
     // The hours of this time overflow an Integer; the day meets the distance asked.
@@ -265,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                     marzo(11),
                     QStringLiteral("0,0"),
                     1}),
-    nomeDelCaso<CasoCammino>);
+    nomeDelCaso);
 
 using Pannello = ProgrammaTemporaneo;
 
@@ -397,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(Segnali, SegnaleTimer,
                                          CasoSegnale{"uno_con_spazio", QStringLiteral(" 1"), true},
                                          CasoSegnale{"due", QStringLiteral("2"), false},
                                          CasoSegnale{"vuoto", QString(), false}),
-                         nomeDelCaso<CasoSegnale>);
+                         nomeDelCaso);
 
 TEST_F(SegnaleTimer, SenzaTabellaAttivaRimetteIlPannelloAZero) {
     frmMain& f = avvia();

@@ -1,5 +1,6 @@
 #include "CalendarioGare.h"
 #include "Module1.h"
+#include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
 #include "Tabella.h"
 
@@ -54,11 +55,6 @@ void mostraGiorno(frmMain& f, const QDate& data) {
 const QDate kIeri(2026, 3, 14);
 const QDate kOggi(2026, 3, 15);
 const QDate kDomani(2026, 3, 16);
-
-// Each case is named after its own description in the test's name.
-template <typename Caso> std::string nomeDelCaso(const testing::TestParamInfo<Caso>& info) {
-    return info.param.nome;
-}
 
 } // namespace
 
@@ -127,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGara{"chilometri_tondi", {.Km = 10}, {"", "", "", "0:00:00", "10,0", "", "", ""}},
         CasoGara{"solo_metri", {.Metri = 400}, {"", "", "", "0:00:00", "0,400", "", "", ""}},
         CasoGara{"chilometri_negativi", {.Km = -3}, {"", "", "", "0:00:00", "-3,0", "", "", ""}}),
-    nomeDelCaso<CasoGara>);
+    nomeDelCaso);
 
 using PannelloGara = ProgrammaTemporaneo;
 

@@ -1,5 +1,6 @@
 #include "Giorni.h"
 #include "Module1.h"
+#include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
 #include "StampanteQt.h"
 
@@ -61,7 +62,7 @@ std::vector<Testo> testiTra(const PaginaStampa& pagina, double primaColonna, dou
     return t;
 }
 
-RecordGiorno giornoCompleto() {
+RecordGiorno giornoDaStampare() {
     RecordGiorno g;
     g.Percorso = QStringLiteral("Giro del lago");
     g.Lunghezza = QStringLiteral("Medio");
@@ -171,7 +172,7 @@ protected:
     void giornoDiAllenamento() {
         frmMain& f = *finestra;
         RecordGiorno& r = Giorni[GiornoAnno];
-        RecordGiorno g = giornoCompleto();
+        RecordGiorno g = giornoDaStampare();
         g.Giorno = r.Giorno;
         g.Data = r.Data;
         r = g;
@@ -358,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoErrore{"NessunaStampante", 482, 0, "STAMPA - ERRORE : 482 Errore della stampante"},
         CasoErrore{"InvioFallito", 0, 57, "STAMPA - ERRORE : 57 Errore di I/O sulla periferica"}),
-    [](const testing::TestParamInfo<CasoErrore>& info) { return std::string(info.param.nome); });
+    nomeDelCaso);
 
 // The text of a PDF file as poppler reads it; empty when pdftotext is missing.
 QString testoPdf(const QString& percorso) {

@@ -2,6 +2,9 @@
 
 class QKeyEvent;
 
+constexpr int kTastoInvio = 13;
+constexpr int kTastoEsc = 27;
+
 // The character a key types as the KeyPress handlers receive it, an ANSI
 // code: 13 for Enter, 27 for Esc, 8 for Backspace; 0 for a key that types
 // nothing (arrows, function keys, Delete).

@@ -1,3 +1,4 @@
+#include "NomeDelCaso.h"
 #include "QtServizi.h"
 
 #include <QFileDialog>
@@ -29,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Dati (*.a;*.b)|*.a;*.b|Tutti (*.*)|*.*",
                    {"Dati (*.a *.b)", "Tutti (*.*)"}},
         CasoFiltro{"Vuoto", "", {}}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    nomeDelCaso);
 
 // Qt's own dialog reads the patterns from the entry: "*. vrl" given as it
 // stands would become the two patterns "*." and "vrl".

@@ -2,6 +2,7 @@
 #include "FinestraAttiva.h"
 #include "Finti.h"
 #include "GestoreFocus.h"
+#include "NomeDelCaso.h"
 #include "RuntimeError.h"
 
 #include <QListWidget>
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 -1,
                                 false,
                                 {"MouseDown 2", "MouseUp 2"}}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    nomeDelCaso);
 
 // The split-time list gives the focus back to its button from GotFocus: the
 // clicked line must still be selected.

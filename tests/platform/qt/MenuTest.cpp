@@ -3,6 +3,7 @@
 #include "Finti.h"
 #include "GestoreFocus.h"
 #include "ListBox.h"
+#include "NomeDelCaso.h"
 #include "PopupMenu.h"
 #include "RuntimeError.h"
 #include "TastiMouse.h"
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "mnuListaWOrdinata",
                                 {"&Cancella", "&Tempi", "&Descrizione"},
                                 {"mnuListaWOrdinata"}}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    nomeDelCaso);
 
 // The real pop-up takes the keyboard while open; the control that had the
 // focus must get neither LostFocus nor GotFocus.
