@@ -1,7 +1,6 @@
 #include "CalendarioGare.h"
-#include "Finti.h"
+#include "CartellaDatiProva.h"
 #include "Module1.h"
-#include "RigheFile.h"
 #include "ScritturaLimitata.h"
 
 #include <QDir>
@@ -74,33 +73,21 @@ auto campi(const GaraCalendario& g) {
                     g.RisultatoCat);
 }
 
-class CalendarioGareTest : public testing::Test {
+class CalendarioGareTest : public CartellaDatiProva {
 protected:
-    ServiziFinti servizi;
-    QTemporaryDir base;
-    QString dati;
-
     void SetUp() override {
-        dati = base.filePath(QStringLiteral("Dati"));
-        QDir().mkpath(dati);
-        CartellaDati = dati;
+        CartellaDatiProva::SetUp();
         Gare = Calendario{};
     }
     void TearDown() override {
-        CartellaDati.clear();
+        CartellaDatiProva::TearDown();
         Gare = Calendario{};
     }
-    QString file() const { return dati + QStringLiteral("/CalendarioGare"); }
+    QString file() const { return inDati(QStringLiteral("CalendarioGare")); }
 
-    // The lines the races in memory would be written as.
+    // The lines the data in memory would be written as.
     QList<QByteArray> righeInMemoria() {
-        const QString cartella = CartellaDati;
-        CartellaDati = base.filePath(QStringLiteral("controllo"));
-        QDir().mkpath(CartellaDati);
-        EXPECT_TRUE(SalvaCalendarioGare());
-        const QByteArray scritto = leggiByte(CartellaDati + QStringLiteral("/CalendarioGare"));
-        CartellaDati = cartella;
-        return righeDi(scritto);
+        return righeScritte(SalvaCalendarioGare, QStringLiteral("CalendarioGare"));
     }
 };
 
@@ -191,67 +178,30 @@ TEST_F(CalendarioGareTest, INumeriDelFileSiTengonoComeSonoESiRiscrivonoUguali) {
 }
 
 TEST_F(CalendarioGareTest, UnFileGuastoTieneIValoriLettiPrimaDelGuasto) {
-    struct Caso {
-        const char* nome;
-        QString cartella;
-        std::function<std::optional<QByteArray>(QList<QByteArray>)> contenuto;
-        int valoriLetti;
-        QString messaggio; // empty: nothing shown
-    };
-    const auto tronca = [](int n) {
-        return [n](QList<QByteArray> r) { return std::optional(unisci(r.mid(0, n))); };
-    };
-    const auto sostituisci = [](int i, QByteArray nuova) {
-        return [i, nuova](QList<QByteArray> r) {
-            r[i] = nuova;
-            return std::optional(unisci(r));
-        };
-    };
-    const auto nessuno = [](QList<QByteArray>) { return std::optional<QByteArray>(); };
-    const auto allunga = [](QList<QByteArray> r) {
-        return std::optional(unisci(r + QList<QByteArray>{"101", "abc"}));
-    };
     const QString fine = QStringLiteral("ERRORE : Input oltre la fine del file Calendario Gare");
     const QString percorsoMancante =
         QStringLiteral("ERRORE : Impossibile trovare il percorso Calendario Gare");
-    const Caso casi[] = {
-        {"finisce a meta' della gara 3", dati, tronca(37), 37, fine},
-        {"finisce dopo la riga 1499", dati, tronca(1499), 1499, fine},
-        {"file vuoto", dati, tronca(0), 0, fine},
-        {"testo al posto di un numero", dati, sostituisci(21, "Roma"), 21,
-         QStringLiteral("ERRORE : Tipo non corrispondente Calendario Gare")},
-        {"anno oltre l'Integer", dati, sostituisci(3, "40000"), 3,
-         QStringLiteral("ERRORE : Overflow Calendario Gare")},
-        {"partecipanti oltre il Long", dati, sostituisci(8, "2147483648"), 8,
-         QStringLiteral("ERRORE : Overflow Calendario Gare")},
-        {"righe in piu'", dati, allunga, 1500, QString()},
-        {"file mancante", dati, nessuno, 0,
-         QStringLiteral("ERRORE : Impossibile trovare il file Calendario Gare")},
-        {"cartella mancante", base.filePath(QStringLiteral("nessuna")), nessuno, 0,
-         percorsoMancante},
-        {"nessuna cartella dati", QString(), nessuno, 0, percorsoMancante},
-    };
-    Gare = garePiene(1);
-    const QList<QByteArray> prima = righeInMemoria();
-    Gare = garePiene(2);
-    const QList<QByteArray> nelFile = righeInMemoria();
-    for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.nome);
-        servizi.messaggi.mostrati.clear();
-        QFile::remove(file());
-        if (const auto contenuto = caso.contenuto(nelFile)) scriviByte(file(), *contenuto);
-        CartellaDati = caso.cartella;
-        Gare = garePiene(1);
-
-        CaricaCalendarioGare();
-
-        EXPECT_EQ(servizi.messaggi.prompts(),
-                  caso.messaggio.isEmpty() ? QStringList() : QStringList{caso.messaggio});
-        if (!caso.messaggio.isEmpty()) {
-            EXPECT_EQ(servizi.messaggi.mostrati.at(0).stile, vb::OKOnly);
-        }
-        EXPECT_EQ(righeInMemoria(), nelFile.mid(0, caso.valoriLetti) + prima.mid(caso.valoriLetti));
-    }
+    leggiFileGuasti(
+        {
+            {"finisce a meta' della gara 3", dati, guasto::tronca(37), 37, fine},
+            {"finisce dopo la riga 1499", dati, guasto::tronca(1499), 1499, fine},
+            {"file vuoto", dati, guasto::tronca(0), 0, fine},
+            {"testo al posto di un numero", dati, guasto::sostituisci(21, "Roma"), 21,
+             QStringLiteral("ERRORE : Tipo non corrispondente Calendario Gare")},
+            {"anno oltre l'Integer", dati, guasto::sostituisci(3, "40000"), 3,
+             QStringLiteral("ERRORE : Overflow Calendario Gare")},
+            {"partecipanti oltre il Long", dati, guasto::sostituisci(8, "2147483648"), 8,
+             QStringLiteral("ERRORE : Overflow Calendario Gare")},
+            {"righe in piu'", dati, guasto::allunga(QList<QByteArray>{"101", "abc"}), 1500,
+             QString()},
+            {"file mancante", dati, guasto::nessunFile(), 0,
+             QStringLiteral("ERRORE : Impossibile trovare il file Calendario Gare")},
+            {"cartella mancante", base.filePath(QStringLiteral("nessuna")), guasto::nessunFile(), 0,
+             percorsoMancante},
+            {"nessuna cartella dati", QString(), guasto::nessunFile(), 0, percorsoMancante},
+        },
+        QStringLiteral("CalendarioGare"), [](int seme) { Gare = garePiene(seme); },
+        CaricaCalendarioGare, SalvaCalendarioGare);
 }
 
 TEST_F(CalendarioGareTest, UnaScritturaCheFallisceLoDiceELasciaIlFileDiPrima) {

@@ -1,7 +1,6 @@
 #include "ListePercorso.h"
-#include "Finti.h"
+#include "CartellaDatiProva.h"
 #include "Module1.h"
-#include "RigheFile.h"
 #include "ScritturaLimitata.h"
 
 #include <QDir>
@@ -57,33 +56,21 @@ bool uguali(const DescrizionePercorso& a, const DescrizionePercorso& b) {
     return true;
 }
 
-class ListePercorsoTest : public testing::Test {
+class ListePercorsoTest : public CartellaDatiProva {
 protected:
-    ServiziFinti servizi;
-    QTemporaryDir base;
-    QString dati;
-
     void SetUp() override {
-        dati = base.filePath(QStringLiteral("Dati"));
-        QDir().mkpath(dati);
-        CartellaDati = dati;
+        CartellaDatiProva::SetUp();
         Percorsi = TabellaPercorsi{};
     }
     void TearDown() override {
-        CartellaDati.clear();
+        CartellaDatiProva::TearDown();
         Percorsi = TabellaPercorsi{};
     }
-    QString file() const { return dati + QStringLiteral("/ListePercorso"); }
+    QString file() const { return inDati(QStringLiteral("ListePercorso")); }
 
-    // The lines the routes in memory would be written as.
+    // The lines the data in memory would be written as.
     QList<QByteArray> righeInMemoria() {
-        const QString cartella = CartellaDati;
-        CartellaDati = base.filePath(QStringLiteral("controllo"));
-        QDir().mkpath(CartellaDati);
-        EXPECT_TRUE(SalvaPercorsi());
-        const QByteArray scritto = leggiByte(CartellaDati + QStringLiteral("/ListePercorso"));
-        CartellaDati = cartella;
-        return righeDi(scritto);
+        return righeScritte(SalvaPercorsi, QStringLiteral("ListePercorso"));
     }
 };
 
@@ -177,65 +164,28 @@ TEST_F(ListePercorsoTest, AzzeraPercorsoLiberaSoloLoSlotDato) {
 }
 
 TEST_F(ListePercorsoTest, UnFileGuastoTieneIValoriLettiPrimaDelGuasto) {
-    struct Caso {
-        const char* nome;
-        QString cartella;
-        std::function<std::optional<QByteArray>(QList<QByteArray>)> contenuto;
-        int valoriLetti;
-        QString messaggio; // empty: nothing shown
-    };
-    const auto tronca = [](int n) {
-        return [n](QList<QByteArray> r) { return std::optional(unisci(r.mid(0, n))); };
-    };
-    const auto sostituisci = [](int i, QByteArray nuova) {
-        return [i, nuova](QList<QByteArray> r) {
-            r[i] = nuova;
-            return std::optional(unisci(r));
-        };
-    };
-    const auto nessuno = [](QList<QByteArray>) { return std::optional<QByteArray>(); };
-    const auto allunga = [](QList<QByteArray> r) {
-        return std::optional(unisci(r + QList<QByteArray>{"\"in piu'\"", "7"}));
-    };
     const QString fine = QStringLiteral("ERRORE : Input oltre la fine del file Liste Percorso");
     const QString percorsoMancante =
         QStringLiteral("ERRORE : Impossibile trovare il percorso Liste Percorso");
-    const Caso casi[] = {
-        {"finisce a meta' del secondo percorso", dati, tronca(100), 100, fine},
-        {"finisce dopo la riga 12399", dati, tronca(12399), 12399, fine},
-        {"file vuoto", dati, tronca(0), 0, fine},
-        {"testo al posto di un numero", dati, sostituisci(63, "\"abc\""), 63,
-         QStringLiteral("ERRORE : Tipo non corrispondente Liste Percorso")},
-        {"numero oltre il Long", dati, sostituisci(3, "3000000000"), 3,
-         QStringLiteral("ERRORE : Overflow Liste Percorso")},
-        {"righe in piu'", dati, allunga, 12400, QString()},
-        {"file mancante", dati, nessuno, 0,
-         QStringLiteral("ERRORE : Impossibile trovare il file Liste Percorso")},
-        {"cartella mancante", base.filePath(QStringLiteral("nessuna")), nessuno, 0,
-         percorsoMancante},
-        {"nessuna cartella dati", QString(), nessuno, 0, percorsoMancante},
-    };
-    Percorsi = percorsiPieni(1);
-    const QList<QByteArray> prima = righeInMemoria();
-    Percorsi = percorsiPieni(2);
-    const QList<QByteArray> nelFile = righeInMemoria();
-    for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.nome);
-        servizi.messaggi.mostrati.clear();
-        QFile::remove(file());
-        if (const auto contenuto = caso.contenuto(nelFile)) scriviByte(file(), *contenuto);
-        CartellaDati = caso.cartella;
-        Percorsi = percorsiPieni(1);
-
-        CaricaPercorsi();
-
-        EXPECT_EQ(servizi.messaggi.prompts(),
-                  caso.messaggio.isEmpty() ? QStringList() : QStringList{caso.messaggio});
-        if (!caso.messaggio.isEmpty()) {
-            EXPECT_EQ(servizi.messaggi.mostrati.at(0).stile, vb::OKOnly);
-        }
-        EXPECT_EQ(righeInMemoria(), nelFile.mid(0, caso.valoriLetti) + prima.mid(caso.valoriLetti));
-    }
+    leggiFileGuasti(
+        {
+            {"finisce a meta' del secondo percorso", dati, guasto::tronca(100), 100, fine},
+            {"finisce dopo la riga 12399", dati, guasto::tronca(12399), 12399, fine},
+            {"file vuoto", dati, guasto::tronca(0), 0, fine},
+            {"testo al posto di un numero", dati, guasto::sostituisci(63, "\"abc\""), 63,
+             QStringLiteral("ERRORE : Tipo non corrispondente Liste Percorso")},
+            {"numero oltre il Long", dati, guasto::sostituisci(3, "3000000000"), 3,
+             QStringLiteral("ERRORE : Overflow Liste Percorso")},
+            {"righe in piu'", dati, guasto::allunga(QList<QByteArray>{"\"in piu'\"", "7"}), 12400,
+             QString()},
+            {"file mancante", dati, guasto::nessunFile(), 0,
+             QStringLiteral("ERRORE : Impossibile trovare il file Liste Percorso")},
+            {"cartella mancante", base.filePath(QStringLiteral("nessuna")), guasto::nessunFile(), 0,
+             percorsoMancante},
+            {"nessuna cartella dati", QString(), guasto::nessunFile(), 0, percorsoMancante},
+        },
+        QStringLiteral("ListePercorso"), [](int seme) { Percorsi = percorsiPieni(seme); },
+        CaricaPercorsi, SalvaPercorsi);
 }
 
 TEST_F(ListePercorsoTest, UnaScritturaCheFallisceLoDiceELasciaIlFileDiPrima) {

@@ -1,7 +1,6 @@
 #include "Tabella.h"
-#include "Finti.h"
+#include "CartellaDatiProva.h"
 #include "Module1.h"
-#include "RigheFile.h"
 #include "ScritturaLimitata.h"
 
 #include <QDir>
@@ -73,34 +72,19 @@ const QString ERRORE_FINE_FILE = QStringLiteral("ERRORE : 62 Input oltre la fine
 const QString RIFIUTO =
     QStringLiteral(" LA TABELLA NON PUO' ESSERE SALVATA IN UN ALTRA CARTELLA   ");
 
-class TabellaTest : public testing::Test {
+class TabellaTest : public CartellaDatiProva {
 protected:
-    ServiziFinti servizi;
-    QTemporaryDir base;
-    QString dati;
-
     void SetUp() override {
-        dati = base.filePath(QStringLiteral("Dati"));
-        QDir().mkpath(dati);
-        CartellaDati = dati;
+        CartellaDatiProva::SetUp();
         Tabella = TabellaAllenamento{};
         TabellaAttiva.clear();
         TabellaNonSalvata = 0;
     }
     void TearDown() override {
-        CartellaDati.clear();
+        CartellaDatiProva::TearDown();
         TabellaAttiva.clear();
         TabellaNonSalvata = 0;
         Tabella = TabellaAllenamento{};
-    }
-    QString inDati(const QString& nome) const { return dati + QLatin1Char('/') + nome; }
-    QByteArray righeSalvate(const TabellaAllenamento& t) {
-        const TabellaAllenamento prima = Tabella;
-        Tabella = t;
-        const QString percorso = base.filePath(QStringLiteral("controllo.tab"));
-        EXPECT_TRUE(SalvaTabella(percorso));
-        Tabella = prima;
-        return leggiByte(percorso);
     }
 };
 
@@ -148,55 +132,25 @@ TEST_F(TabellaTest, UnaTabellaPienaSiRileggeUgualeConILettereAccentateInWindows1
 }
 
 TEST_F(TabellaTest, UnFileGuastoTieneIValoriLettiPrimaDelGuasto) {
-    struct Caso {
-        const char* nome;
-        const char* file;
-        std::function<std::optional<QByteArray>(QList<QByteArray>)> contenuto;
-        int valoriLetti;
-        QString messaggio;
-    };
-    const auto tronca = [](int n) {
-        return [n](QList<QByteArray> r) { return std::optional(unisci(r.mid(0, n))); };
-    };
-    const auto sostituisci = [](int i, QByteArray nuova) {
-        return [i, nuova](QList<QByteArray> r) {
-            r[i] = nuova;
-            return std::optional(unisci(r));
-        };
-    };
-    const auto nessuno = [](QList<QByteArray>) { return std::optional<QByteArray>(); };
-    const Caso casi[] = {
-        {"finisce dopo la riga 465", "t.tab", tronca(465), 465, ERRORE_FINE_FILE},
-        {"finisce a meta' della riga 2", "t.tab", tronca(20), 20, ERRORE_FINE_FILE},
-        {"file vuoto", "t.tab", tronca(0), 0, ERRORE_FINE_FILE},
-        {"testo al posto di un numero", "t.tab", sostituisci(16, "\"abc\""), 16,
-         QStringLiteral("ERRORE : 13 Tipo non corrispondente")},
-        {"numero fuori intervallo", "t.tab", sostituisci(1, "40000"), 1,
-         QStringLiteral("ERRORE : 6 Overflow")},
-        {"data non valida", "t.tab", sostituisci(465, "2007-01-01"), 465,
-         QStringLiteral("ERRORE : 13 Tipo non corrispondente")},
-        {"file mancante", "manca.tab", nessuno, 0,
-         QStringLiteral("ERRORE : 53 Impossibile trovare il file")},
-        {"cartella mancante", "nessuna/t.tab", nessuno, 0,
-         QStringLiteral("ERRORE : 76 Impossibile trovare il percorso")},
-    };
-    const QList<QByteArray> prima = righeDi(righeSalvate(tabellaPiena(1)));
-    const QList<QByteArray> nelFile = righeDi(righeSalvate(tabellaPiena(2)));
-    for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.nome);
-        servizi.messaggi.mostrati.clear();
-        QFile::remove(inDati(QStringLiteral("t.tab")));
-        if (const auto contenuto = caso.contenuto(nelFile))
-            scriviByte(inDati(QString::fromUtf8(caso.file)), *contenuto);
-        Tabella = tabellaPiena(1);
-
-        CaricaTabella(inDati(QString::fromUtf8(caso.file)));
-
-        EXPECT_EQ(servizi.messaggi.prompts(), QStringList{caso.messaggio});
-        EXPECT_EQ(servizi.messaggi.mostrati.at(0).stile, vb::OKOnly);
-        EXPECT_EQ(righeDi(righeSalvate(Tabella)),
-                  nelFile.mid(0, caso.valoriLetti) + prima.mid(caso.valoriLetti));
-    }
+    const auto inCartella = [] { return CartellaDati + QStringLiteral("/t.tab"); };
+    leggiFileGuasti(
+        {
+            {"finisce dopo la riga 465", dati, guasto::tronca(465), 465, ERRORE_FINE_FILE},
+            {"finisce a meta' della riga 2", dati, guasto::tronca(20), 20, ERRORE_FINE_FILE},
+            {"file vuoto", dati, guasto::tronca(0), 0, ERRORE_FINE_FILE},
+            {"testo al posto di un numero", dati, guasto::sostituisci(16, "\"abc\""), 16,
+             QStringLiteral("ERRORE : 13 Tipo non corrispondente")},
+            {"numero fuori intervallo", dati, guasto::sostituisci(1, "40000"), 1,
+             QStringLiteral("ERRORE : 6 Overflow")},
+            {"data non valida", dati, guasto::sostituisci(465, "2007-01-01"), 465,
+             QStringLiteral("ERRORE : 13 Tipo non corrispondente")},
+            {"file mancante", dati, guasto::nessunFile(), 0,
+             QStringLiteral("ERRORE : 53 Impossibile trovare il file")},
+            {"cartella mancante", base.filePath(QStringLiteral("nessuna")), guasto::nessunFile(), 0,
+             QStringLiteral("ERRORE : 76 Impossibile trovare il percorso")},
+        },
+        QStringLiteral("t.tab"), [](int seme) { Tabella = tabellaPiena(seme); },
+        [&] { CaricaTabella(inCartella()); }, [&] { return SalvaTabella(inCartella()); });
 }
 
 TEST_F(TabellaTest, ScrittureCheFallisconoLoDiconoELascianoIlFileDiPrima) {

@@ -186,10 +186,6 @@ struct CasoRifiuto {
     bool nomeMostratoVuoto; // "Nuovo" empties the file name before each dialog
 };
 
-void PrintTo(const CasoRifiuto& c, std::ostream* os) {
-    *os << c.nome;
-}
-
 class Rifiuto : public ComandiFile, public testing::WithParamInterface<CasoRifiuto> {};
 
 TEST_P(Rifiuto, ElDialogoTornaFinoAllAnnullo) {
@@ -255,10 +251,6 @@ struct CasoDomanda {
     bool cambiato;      // the command went on to the other diary
     int modificatoDopo; // FileModificato at the end
 };
-
-void PrintTo(const CasoDomanda& c, std::ostream* os) {
-    *os << c.nome;
-}
 
 class DomandaSalvataggio : public ComandiFile, public testing::WithParamInterface<CasoDomanda> {};
 

@@ -1,3 +1,4 @@
+#include "AiutiFinestra.h"
 #include "CalendarioGare.h"
 #include "Giorni.h"
 #include "Module1.h"
@@ -28,15 +29,6 @@ const QStringList kTestiZero = {QStringLiteral("0,0"),
                                 QString(),
                                 QStringLiteral("0 x 0  @  0:0")};
 
-bool pannelloVisibile(frmMain& f, bool visibile) {
-    for (const Label* l :
-         {&f.pctTabAllenamenti, &f.pctTabKm, &f.pctTabTempo, &f.pctTabMedia, &f.pctTabAndatura,
-          &f.pctTabTerreno, &f.pctTabRipetizioni, &f.lblTabNomeFile, &f.lblKmTab, &f.lblTempoTab,
-          &f.lblMediaTab, &f.lblAndaturaTab, &f.lblFondoTab, &f.lblRipetizioniTab})
-        if (l->Visible() != visibile) return false;
-    return true;
-}
-
 // A plan whose row r asks for r kilometres, so the distance label names the row shown.
 void pianoAChilometriCrescenti(const QDate& inizio) {
     InizializzaTabella();
@@ -54,10 +46,6 @@ struct CasoControllo {
     RecordGiorno giorno;
     int mancate;
 };
-
-void PrintTo(const CasoControllo& c, std::ostream* os) {
-    *os << c.nome;
-}
 
 class ControlloGiorno : public ProgrammaTemporaneo,
                         public testing::WithParamInterface<CasoControllo> {
@@ -196,10 +184,6 @@ struct CasoCammino {
     int rigaDovuta;
 };
 
-void PrintTo(const CasoCammino& c, std::ostream* os) {
-    *os << c.nome;
-}
-
 class Cammino : public ProgrammaTemporaneo, public testing::WithParamInterface<CasoCammino> {};
 
 TEST_P(Cammino, MostraLaRigaDelGiorno) {
@@ -212,7 +196,7 @@ TEST_P(Cammino, MostraLaRigaDelGiorno) {
     f.Data();
     EXPECT_EQ(f.lblKmTab.Caption(), GetParam().kmMostrati);
     EXPECT_EQ(RigaTabella, GetParam().rigaDovuta);
-    EXPECT_TRUE(pannelloVisibile(f, true));
+    EXPECT_TRUE(allenamentoVisibile(f, true));
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
 }
 
@@ -333,7 +317,7 @@ TEST_F(FineTabella, UnGiornoSeguenteChiudeLaTabella) {
     EXPECT_EQ(TabellaAttiva, QString());
     EXPECT_EQ(f.lblTabNomeFile.Caption(), QString());
     EXPECT_EQ(testiPannello(f), kTestiZero);
-    EXPECT_TRUE(pannelloVisibile(f, true));
+    EXPECT_TRUE(allenamentoVisibile(f, true));
     EXPECT_EQ(RigaTabella, 1);
     EXPECT_EQ(leggiByte(dati(QStringLiteral("nometab"))), QByteArray("\"\"\r\n"));
 
@@ -351,10 +335,6 @@ struct CasoSegnale {
     QString segnale;
     bool ricarica;
 };
-
-void PrintTo(const CasoSegnale& c, std::ostream* os) {
-    *os << c.nome;
-}
 
 class SegnaleTimer : public ProgrammaTemporaneo, public testing::WithParamInterface<CasoSegnale> {
 protected:
@@ -415,7 +395,7 @@ TEST_F(SegnaleTimer, InUnGiornoDiGaraLaGaraTieneIlPosto) {
     f.tmrFocus.scatta();
     EXPECT_TRUE(f.pctCalGara.Visible());
     EXPECT_EQ(f.lblGara.Caption(), QStringLiteral("Stracittadina"));
-    EXPECT_TRUE(pannelloVisibile(f, false));
+    EXPECT_TRUE(allenamentoVisibile(f, false));
 }
 
 using AvvioConTabella = ProgrammaTemporaneo;

@@ -1,3 +1,4 @@
+#include "AiutiFinestra.h"
 #include "CalendarioGare.h"
 #include "Module1.h"
 #include "NomeDelCaso.h"
@@ -29,15 +30,6 @@ bool garaVisibile(frmMain& f, bool visibile) {
     return true;
 }
 
-bool allenamentoVisibile(frmMain& f, bool visibile) {
-    for (const Label* l :
-         {&f.pctTabAllenamenti, &f.pctTabKm, &f.pctTabTempo, &f.pctTabMedia, &f.pctTabAndatura,
-          &f.pctTabTerreno, &f.pctTabRipetizioni, &f.lblTabNomeFile, &f.lblKmTab, &f.lblTempoTab,
-          &f.lblMediaTab, &f.lblAndaturaTab, &f.lblFondoTab, &f.lblRipetizioniTab})
-        if (l->Visible() != visibile) return false;
-    return true;
-}
-
 // Puts a race into the calendar on the given date.
 void iscrivi(int numero, GaraCalendario gara, const QDate& data) {
     gara.Numero = static_cast<int16_t>(numero);
@@ -63,10 +55,6 @@ struct CasoGara {
     GaraCalendario gara;
     QStringList testi;
 };
-
-void PrintTo(const CasoGara& c, std::ostream* os) {
-    *os << c.nome;
-}
 
 class TestiGara : public ProgrammaTemporaneo, public testing::WithParamInterface<CasoGara> {};
 

@@ -1,7 +1,10 @@
 #include "ProgrammaTemporaneo.h"
 
 #include "App.h"
+#include "CalendarioGare.h"
 #include "FileSequenziale.h"
+#include "ListePercorso.h"
+#include "Tabella.h"
 
 #include <QDir>
 
@@ -11,6 +14,11 @@ void ProgrammaTemporaneo::SetUp() {
     QDir(cartella.path()).mkdir(QStringLiteral("VorlenFile"));
     servizi.orologio.data = QDate(2026, 3, 15);
     scriviNomeload(QString());
+    // Start-up fills these from files, but not every slot of them: a test run
+    // after another in the same process must not find what that one left.
+    Percorsi = {};
+    Gare = {};
+    Tabella = {};
 }
 
 void ProgrammaTemporaneo::TearDown() {

@@ -1,46 +1,9 @@
+#include "AiutiFinestra.h"
 #include "Giorni.h"
 #include "Module1.h"
 #include "ProgrammaTemporaneo.h"
 
 using namespace Module1;
-
-namespace {
-
-RecordGiorno giornoCompleto() {
-    RecordGiorno g;
-    g.Percorso = QStringLiteral("Giro del lago");
-    g.Lunghezza = QStringLiteral("Medio");
-    g.Km = 12;
-    g.Metri = 507;
-    g.Modo = QStringLiteral("Media");
-    g.Fondo = QStringLiteral("Strada/Salita");
-    g.Tipo = QStringLiteral("Allenamento");
-    g.OraInizio = 9;
-    g.MinutiInizio = 30;
-    g.SecondiInizio = 5;
-    g.OraFine = 10;
-    g.MinutiFine = 31;
-    g.SecondiFine = 0;
-    g.TempoImpiegato = QStringLiteral("1:00:55");
-    g.MediaKm = QStringLiteral("4:48");
-    g.ListaKm[0] = QStringLiteral("1      00:04:50");
-    g.ListaKm[1] = QStringLiteral("2      00:09:41");
-    g.ListaKm[2] = QStringLiteral("3      00:14:30");
-    g.Stagione = QStringLiteral("Primavera");
-    g.TempoAtm = QStringLiteral("Sole/Vento");
-    g.Temperatura = QStringLiteral("Mite");
-    g.Corridori = 3;
-    g.Peso = 71;
-    g.Ripetizioni = 6;
-    g.RipetizioniDistanza = 800;
-    g.RipetizioniQuante = 3;
-    g.RipetizioniTempi = 5;
-    for (int n = 3; n <= 10; ++n)
-        g.Note[n] = QStringLiteral("nota %1 è").arg(n);
-    return g;
-}
-
-} // namespace
 
 class Scheda : public ProgrammaTemporaneo {
 protected:

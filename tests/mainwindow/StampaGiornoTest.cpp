@@ -1,3 +1,4 @@
+#include "AiutiFinestra.h"
 #include "Giorni.h"
 #include "Module1.h"
 #include "NomeDelCaso.h"
@@ -62,32 +63,11 @@ std::vector<Testo> testiTra(const PaginaStampa& pagina, double primaColonna, dou
     return t;
 }
 
+// A full day whose notes leave lines 5 to 9 empty.
 RecordGiorno giornoDaStampare() {
-    RecordGiorno g;
-    g.Percorso = QStringLiteral("Giro del lago");
-    g.Lunghezza = QStringLiteral("Medio");
-    g.Km = 12;
-    g.Metri = 507;
-    g.Modo = QStringLiteral("Media");
-    g.Fondo = QStringLiteral("Strada/Salita");
-    g.Tipo = QStringLiteral("Allenamento");
-    g.OraInizio = 9;
-    g.MinutiInizio = 30;
-    g.SecondiInizio = 5;
-    g.OraFine = 10;
-    g.MinutiFine = 31;
-    g.SecondiFine = 0;
-    g.TempoImpiegato = QStringLiteral("1:00:55");
-    g.MediaKm = QStringLiteral("4:48");
-    g.Stagione = QStringLiteral("Primavera");
-    g.TempoAtm = QStringLiteral("Sole/Vento");
-    g.Temperatura = QStringLiteral("Mite");
-    g.Corridori = 3;
-    g.Peso = 71;
-    g.Ripetizioni = 6;
-    g.RipetizioniDistanza = 800;
-    g.RipetizioniQuante = 3;
-    g.RipetizioniTempi = 5;
+    RecordGiorno g = giornoCompleto();
+    for (int n = 3; n <= 10; ++n)
+        g.Note[n].clear();
     g.Note[3] = QStringLiteral("Partito piano, vento contro");
     g.Note[4] = QStringLiteral("al ritorno.");
     g.Note[10] = QStringLiteral("Scarpe nuove: bene è così");

@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <functional>
 
 namespace {
 
@@ -59,7 +59,8 @@ TEST_F(FileSequenzialeTest, CaratteriFuoriCodificaDiventanoPuntoInterrogativo) {
     FileOutput out(percorso("f"));
     out.scriviStringa(QStringLiteral("Łódź"));
     out.salva();
-    EXPECT_EQ(leggiByte(percorso("f")), QByteArray("\"?\xF3" "d?\"\r\n"));
+    EXPECT_EQ(leggiByte(percorso("f")), QByteArray("\"?\xF3"
+                                                   "d?\"\r\n"));
 }
 
 TEST_F(FileSequenzialeTest, ErroriDiLettura) {

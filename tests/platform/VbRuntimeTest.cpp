@@ -1,5 +1,5 @@
-#include "RuntimeError.h"
 #include "VbRuntime.h"
+#include "RuntimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@ struct CasoVal {
     double atteso;
 };
 
-void PrintTo(const CasoVal& c, std::ostream* os) { *os << '"' << c.testo << '"'; }
+void PrintTo(const CasoVal& c, std::ostream* os) {
+    *os << '"' << c.testo << '"';
+}
 
 class ValTest : public testing::TestWithParam<CasoVal> {};
 
@@ -19,10 +21,9 @@ TEST_P(ValTest, LeggeIlNumeroIniziale) {
 INSTANTIATE_TEST_SUITE_P(Casi, ValTest,
                          testing::Values(CasoVal{"", 0}, CasoVal{"12", 12}, CasoVal{"1.500", 1.5},
                                          CasoVal{"1,500", 1}, CasoVal{" 1 2\t3\n4", 1234},
-                                         CasoVal{"-7", -7}, CasoVal{"12abc", 12},
-                                         CasoVal{"abc", 0}, CasoVal{"3.4.5", 3.4},
-                                         CasoVal{"2e3", 2000}, CasoVal{"-", 0},
-                                         CasoVal{".5", 0.5}, CasoVal{"7e", 7}));
+                                         CasoVal{"-7", -7}, CasoVal{"12abc", 12}, CasoVal{"abc", 0},
+                                         CasoVal{"3.4.5", 3.4}, CasoVal{"2e3", 2000},
+                                         CasoVal{"-", 0}, CasoVal{".5", 0.5}, CasoVal{"7e", 7}));
 
 TEST(Conversioni, ArrotondanoLeMetaAlPari) {
     EXPECT_EQ(CInt(2.5), 2);

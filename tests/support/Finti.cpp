@@ -13,7 +13,8 @@ int MessaggiFinti::mostra(const QString& prompt, int stile, const QString& titol
 
 QStringList MessaggiFinti::prompts() const {
     QStringList elenco;
-    for (const auto& m : mostrati) elenco << m.prompt;
+    for (const auto& m : mostrati)
+        elenco << m.prompt;
     return elenco;
 }
 
