@@ -16,9 +16,9 @@ void ProgrammaTemporaneo::SetUp() {
     scriviNomeload(QString());
     // Start-up fills these from files, but not every slot of them: a test run
     // after another in the same process must not find what that one left.
-    Percorsi = {};
-    Gare = {};
-    Tabella = {};
+    Module1::Percorsi = {};
+    Module1::Gare = {};
+    Module1::Tabella = {};
 }
 
 void ProgrammaTemporaneo::TearDown() {
