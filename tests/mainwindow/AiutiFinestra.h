@@ -63,3 +63,13 @@ inline RecordGiorno giornoCompleto() {
         g.Note[n] = QStringLiteral("nota %1 è").arg(n);
     return g;
 }
+
+// Puts the fields of `campi` into a day of the year, which keeps its own
+// number and date.
+inline void copiaNelGiorno(RecordGiorno& giorno, const RecordGiorno& campi) {
+    const int16_t numero = giorno.Giorno;
+    const QDate data = giorno.Data;
+    giorno = campi;
+    giorno.Giorno = numero;
+    giorno.Data = data;
+}

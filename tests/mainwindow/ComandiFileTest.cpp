@@ -93,29 +93,7 @@ protected:
     // A diary written by an earlier run: day 74 full, a run on day 20, weight on day 60.
     void scriviDiario(const QString& nome) {
         InizializzaAnno();
-        RecordGiorno& g = Giorni[74];
-        g.Giorno = 74;
-        g.Percorso = QStringLiteral("Giro del lago");
-        g.Lunghezza = QStringLiteral("Medio");
-        g.Km = 12;
-        g.Metri = 507;
-        g.Modo = QStringLiteral("Media");
-        g.Tipo = QStringLiteral("Allenamento");
-        g.OraInizio = 9;
-        g.MinutiFine = 31;
-        g.TempoImpiegato = QStringLiteral("1:00:55");
-        g.MediaKm = QStringLiteral("4:48");
-        g.ListaKm[0] = QStringLiteral("1      00:04:50");
-        g.Stagione = QStringLiteral("Primavera");
-        g.TempoAtm = QStringLiteral("Sole");
-        g.Temperatura = QStringLiteral("Mite");
-        g.Corridori = 3;
-        g.Peso = 71;
-        g.Ripetizioni = 6;
-        g.RipetizioniDistanza = 800;
-        g.RipetizioniQuante = 3;
-        g.RipetizioniTempi = 5;
-        g.Note[3] = QStringLiteral("gambe buone è");
+        copiaNelGiorno(Giorni[74], giornoCompleto());
         Giorni[20].Km = 8;
         Giorni[20].Tipo = QStringLiteral("Gara");
         Giorni[60].Peso = 73;
@@ -154,7 +132,7 @@ TEST_F(ComandiFile, ApriLeggeUnDiarioScrittoAltroveESalvaLoStessoFile) {
     EXPECT_EQ(DataCorrente, QDate(2026, 3, 15));
     EXPECT_EQ(f.lblImmisPercorso.Caption(), QStringLiteral("Giro del lago"));
     EXPECT_EQ(f.lblImmisMetri.Caption(), QStringLiteral("12,507"));
-    EXPECT_EQ(f.txtNoteN(3).Text(), QStringLiteral("gambe buone è"));
+    EXPECT_EQ(f.txtNoteN(3).Text(), QStringLiteral("nota 3 è"));
     EXPECT_EQ(f.lblNumKMPercorsi.Caption(), QStringLiteral("20"));
     EXPECT_EQ(f.lblNumGare.Caption(), QStringLiteral("1"));
 

@@ -12,12 +12,7 @@ protected:
         avvia();
     }
     void mostra(const RecordGiorno& g) {
-        RecordGiorno& r = Giorni[GiornoAnno];
-        const int16_t giorno = r.Giorno;
-        const QDate data = r.Data;
-        r = g;
-        r.Giorno = giorno;
-        r.Data = data;
+        copiaNelGiorno(Giorni[GiornoAnno], g);
         finestra->VisualizzaGiorno();
     }
 };

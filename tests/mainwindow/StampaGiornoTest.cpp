@@ -151,11 +151,7 @@ protected:
     // with one field edited on the card and not yet stored.
     void giornoDiAllenamento() {
         frmMain& f = *finestra;
-        RecordGiorno& r = Giorni[GiornoAnno];
-        RecordGiorno g = giornoDaStampare();
-        g.Giorno = r.Giorno;
-        g.Data = r.Data;
-        r = g;
+        copiaNelGiorno(Giorni[GiornoAnno], giornoDaStampare());
         f.VisualizzaGiorno();
         f.lblImmisTempoAtm.setCaption(QStringLiteral("Nebbia"));
         f.lblTabNomeFile.setCaption(QStringLiteral("Ripresa"));
