@@ -1,7 +1,7 @@
 // Reading and writing a whole diary year, beside reading the same file's raw
 // bytes, which is the floor any reader pays.
-#include "FileAnno.h"
-#include "Giorni.h"
+#include "data/FileAnno.h"
+#include "data/Giorni.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,13 +2,13 @@
 //   misura_avvio vuota              a bare window shown, then exit
 //   misura_avvio prepara CARTELLA   a program folder with a full year's diary
 //   misura_avvio principale CARTELLA the main window on that diary shown, then exit
-#include "App.h"
-#include "FileAnno.h"
-#include "FileSequenziale.h"
-#include "GestoreFocus.h"
-#include "Giorni.h"
-#include "QtServizi.h"
-#include "frmMain.h"
+#include "data/FileAnno.h"
+#include "data/Giorni.h"
+#include "mainwindow/frmMain.h"
+#include "platform/App.h"
+#include "platform/FileSequenziale.h"
+#include "platform/qt/GestoreFocus.h"
+#include "platform/qt/QtServizi.h"
 
 #include <QApplication>
 #include <QDir>

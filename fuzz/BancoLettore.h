@@ -7,8 +7,8 @@
 // sound file to start from, the first two bytes choose how many of its lines
 // come before the random ones, so every kind of value meets them at any depth.
 
-#include "MessageBox.h"
-#include "Module1.h"
+#include "data/Module1.h"
+#include "platform/MessageBox.h"
 
 #include <QFile>
 #include <QTemporaryDir>

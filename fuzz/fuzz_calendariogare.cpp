@@ -1,6 +1,6 @@
 // Random bytes as CalendarioGare.
 #include "BancoLettore.h"
-#include "CalendarioGare.h"
+#include "data/CalendarioGare.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
     static BancoLettore banco({QStringLiteral("CalendarioGare"),

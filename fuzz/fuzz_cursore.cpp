@@ -1,5 +1,5 @@
-#include "FileCursore.h"
-#include "RuntimeError.h"
+#include "platform/FileCursore.h"
+#include "platform/RuntimeError.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Random bytes as a diary file.
 #include "BancoLettore.h"
-#include "FileAnno.h"
-#include "Giorni.h"
+#include "data/FileAnno.h"
+#include "data/Giorni.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
     // A year takes too long to write back for every input: the reader alone.

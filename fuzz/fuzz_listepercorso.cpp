@@ -1,6 +1,6 @@
 // Random bytes as ListePercorso.
 #include "BancoLettore.h"
-#include "ListePercorso.h"
+#include "data/ListePercorso.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
     static BancoLettore banco(

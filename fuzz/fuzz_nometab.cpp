@@ -1,6 +1,6 @@
 // Random bytes as nometab: the one line is all random.
 #include "BancoLettore.h"
-#include "Tabella.h"
+#include "data/Tabella.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
     static BancoLettore banco({QStringLiteral("nometab"),

@@ -1,6 +1,6 @@
 // Random bytes as a training table file.
 #include "BancoLettore.h"
-#include "Tabella.h"
+#include "data/Tabella.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
     static BancoLettore banco(

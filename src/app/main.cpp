@@ -1,8 +1,8 @@
-#include "Finestre.h"
-#include "GestoreFocus.h"
-#include "IstanzaUnica.h"
-#include "QtServizi.h"
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
+#include "platform/IstanzaUnica.h"
+#include "platform/qt/Finestre.h"
+#include "platform/qt/GestoreFocus.h"
+#include "platform/qt/QtServizi.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "CMouse.h"
+#include "data/CMouse.h"
 
-#include "Puntatore.h"
+#include "platform/Puntatore.h"
 
 CMouse::~CMouse() {
     if (Puntatore) ServizioPuntatore::attuale().imposta(*Puntatore);

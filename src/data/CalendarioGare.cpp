@@ -1,14 +1,12 @@
-#include "CalendarioGare.h"
+#include "data/CalendarioGare.h"
 
-#include "FileSequenziale.h"
-#include "GestioneErrori.h"
-#include "Module1.h"
+#include "data/Module1.h"
+#include "platform/FileSequenziale.h"
+#include "platform/GestioneErrori.h"
 
 namespace {
 
-const QString NOME_CALENDARIO = QStringLiteral("CalendarioGare");
-constexpr int PRIMA_GARA = 1;
-constexpr int ULTIMA_GARA = 100;
+const QString kNomeCalendario = QStringLiteral("CalendarioGare");
 
 void scrivi(FileOutput& out, const GaraCalendario& gara) {
     out.scriviInteger(gara.Numero);
@@ -49,8 +47,8 @@ void leggi(FileInput& in, GaraCalendario& gara) {
 } // namespace
 
 void Module1::InizializzaCalendarioGare() {
-    conSegnalazione(PREFISSO_ERRORE, [] {
-        for (int i = PRIMA_GARA; i <= ULTIMA_GARA; ++i) {
+    conSegnalazione(kPrefissoErrore, [] {
+        for (int i = kPrimaGara; i <= kUltimaGara; ++i) {
             GaraCalendario gara;
             gara.Numero = static_cast<int16_t>(i);
             Gare[i] = gara;
@@ -60,18 +58,18 @@ void Module1::InizializzaCalendarioGare() {
 
 void Module1::CaricaCalendarioGare() {
     try {
-        FileInput in(PercorsoInCartellaDati(NOME_CALENDARIO));
-        for (int i = PRIMA_GARA; i <= ULTIMA_GARA; ++i)
+        FileInput in(PercorsoInCartellaDati(kNomeCalendario));
+        for (int i = kPrimaGara; i <= kUltimaGara; ++i)
             leggi(in, Gare[i]);
     } catch (const RuntimeError& e) {
-        MsgBox(PREFISSO_ERRORE + e.description + QStringLiteral(" Calendario Gare"));
+        MsgBox(kPrefissoErrore + e.description + QStringLiteral(" Calendario Gare"));
     }
 }
 
 bool Module1::SalvaCalendarioGare() {
-    return conSegnalazione(PREFISSO_ERRORE, [] {
-        FileOutput out(PercorsoInCartellaDati(NOME_CALENDARIO));
-        for (int i = PRIMA_GARA; i <= ULTIMA_GARA; ++i)
+    return conSegnalazione(kPrefissoErrore, [] {
+        FileOutput out(PercorsoInCartellaDati(kNomeCalendario));
+        for (int i = kPrimaGara; i <= kUltimaGara; ++i)
             scrivi(out, Gare[i]);
         out.salva();
     });

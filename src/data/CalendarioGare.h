@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VbArray.h"
+#include "platform/VbArray.h"
 
 #include <QString>
 #include <cstdint>
@@ -26,6 +26,9 @@ struct GaraCalendario {
 };
 
 namespace Module1 {
+
+inline constexpr int kPrimaGara = 1;
+inline constexpr int kUltimaGara = 100;
 
 // Races 1 to 100 in the order they were typed; slot 0 is never used.
 inline VbArray<GaraCalendario, 0, 100> Gare;

@@ -1,8 +1,8 @@
-#include "FileAnno.h"
+#include "data/FileAnno.h"
 
-#include "FileSequenziale.h"
-#include "GestioneErrori.h"
-#include "Giorni.h"
+#include "data/Giorni.h"
+#include "platform/FileSequenziale.h"
+#include "platform/GestioneErrori.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void leggiGiorno(FileInput& in, RecordGiorno& r) {
 } // namespace
 
 bool Module1::SalvaFileAnno(const QString& NomeFile) {
-    return conSegnalazione(PREFISSO_ERRORE, [&] {
+    return conSegnalazione(kPrefissoErrore, [&] {
         FileOutput out(NomeFile);
         for (int d = 1; d <= 366; ++d)
             scriviGiorno(out, Giorni[d]);

@@ -1,7 +1,7 @@
-#include "Giorni.h"
+#include "data/Giorni.h"
 
-#include "GestioneErrori.h"
-#include "Orologio.h"
+#include "platform/GestioneErrori.h"
+#include "platform/Orologio.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void svuota(RecordGiorno& r) {
 } // namespace
 
 void Module1::InizializzaAnno() {
-    conSegnalazione(PREFISSO_ERRORE, [] {
+    conSegnalazione(kPrefissoErrore, [] {
         QDate data(Oggi().year(), 1, 1);
         for (int i = 1; i <= 366; ++i) {
             RecordGiorno& r = Giorni[i];

@@ -1,8 +1,8 @@
-#include "ListaOrdinata.h"
+#include "data/ListaOrdinata.h"
 
-#include "GestioneErrori.h"
-#include "Regionali.h"
-#include "VbRuntime.h"
+#include "platform/GestioneErrori.h"
+#include "platform/Regionali.h"
+#include "platform/VbRuntime.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VbArray.h"
+#include "platform/VbArray.h"
 
 #include <QDate>
 #include <QString>

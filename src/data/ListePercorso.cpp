@@ -1,28 +1,28 @@
-#include "ListePercorso.h"
+#include "data/ListePercorso.h"
 
-#include "FileSequenziale.h"
-#include "GestioneErrori.h"
-#include "Module1.h"
+#include "data/Module1.h"
+#include "platform/FileSequenziale.h"
+#include "platform/GestioneErrori.h"
 
 namespace {
 
-const QString NOME_LISTE_PERCORSO = QStringLiteral("ListePercorso");
-constexpr int PRIMO_PERCORSO = 1;
-constexpr int ULTIMO_PERCORSO = 200;
-constexpr int PRIMO_TRATTO = 1;
-constexpr int ULTIMO_TRATTO = 20;
+const QString kNomeListePercorso = QStringLiteral("ListePercorso");
+constexpr int kPrimoPercorso = 1;
+constexpr int kUltimoPercorso = 200;
+constexpr int kPrimoTratto = 1;
+constexpr int kUltimoTratto = 20;
 
 void azzera(DescrizionePercorso& percorso) {
     percorso.Nome.clear();
     percorso.Totale = 0;
-    for (int j = PRIMO_TRATTO; j <= ULTIMO_TRATTO; ++j)
+    for (int j = kPrimoTratto; j <= kUltimoTratto; ++j)
         percorso.Tratti[j] = TrattoPercorso{};
 }
 
 void scrivi(FileOutput& out, const DescrizionePercorso& percorso) {
     out.scriviStringa(percorso.Nome);
     out.scriviLong(percorso.Totale);
-    for (int j = PRIMO_TRATTO; j <= ULTIMO_TRATTO; ++j) {
+    for (int j = kPrimoTratto; j <= kUltimoTratto; ++j) {
         const TrattoPercorso& tratto = percorso.Tratti[j];
         out.scriviStringa(tratto.Descrizione);
         out.scriviLong(tratto.Km);
@@ -33,7 +33,7 @@ void scrivi(FileOutput& out, const DescrizionePercorso& percorso) {
 void leggi(FileInput& in, DescrizionePercorso& percorso) {
     percorso.Nome = in.leggiStringa();
     percorso.Totale = in.leggiLong();
-    for (int j = PRIMO_TRATTO; j <= ULTIMO_TRATTO; ++j) {
+    for (int j = kPrimoTratto; j <= kUltimoTratto; ++j) {
         TrattoPercorso& tratto = percorso.Tratti[j];
         tratto.Descrizione = in.leggiStringa();
         tratto.Km = in.leggiLong();
@@ -44,20 +44,20 @@ void leggi(FileInput& in, DescrizionePercorso& percorso) {
 } // namespace
 
 void Module1::InizializzaPercorsi() {
-    conSegnalazione(PREFISSO_ERRORE, [] {
-        for (int i = PRIMO_PERCORSO; i <= ULTIMO_PERCORSO; ++i)
+    conSegnalazione(kPrefissoErrore, [] {
+        for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
             azzera(Percorsi[i]);
     });
 }
 
 void Module1::AzzeraPercorso(int16_t slot) {
-    conSegnalazione(PREFISSO_ERRORE, [slot] { azzera(Percorsi[slot]); });
+    conSegnalazione(kPrefissoErrore, [slot] { azzera(Percorsi[slot]); });
 }
 
 bool Module1::SalvaPercorsi() {
-    return conSegnalazione(PREFISSO_ERRORE, [] {
-        FileOutput out(PercorsoInCartellaDati(NOME_LISTE_PERCORSO));
-        for (int i = PRIMO_PERCORSO; i <= ULTIMO_PERCORSO; ++i)
+    return conSegnalazione(kPrefissoErrore, [] {
+        FileOutput out(PercorsoInCartellaDati(kNomeListePercorso));
+        for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
             scrivi(out, Percorsi[i]);
         out.salva();
     });
@@ -65,10 +65,10 @@ bool Module1::SalvaPercorsi() {
 
 void Module1::CaricaPercorsi() {
     try {
-        FileInput in(PercorsoInCartellaDati(NOME_LISTE_PERCORSO));
-        for (int i = PRIMO_PERCORSO; i <= ULTIMO_PERCORSO; ++i)
+        FileInput in(PercorsoInCartellaDati(kNomeListePercorso));
+        for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
             leggi(in, Percorsi[i]);
     } catch (const RuntimeError& e) {
-        MsgBox(PREFISSO_ERRORE + e.description + QStringLiteral(" Liste Percorso"));
+        MsgBox(kPrefissoErrore + e.description + QStringLiteral(" Liste Percorso"));
     }
 }

@@ -1,6 +1,6 @@
-#include "Module1.h"
+#include "data/Module1.h"
 
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 QString Module1::PercorsoInCartellaDati(const QString& nomeFile) {
     if (CartellaDati.isEmpty()) sollevaErrore(Err::PercorsoNonTrovato);

@@ -1,21 +1,21 @@
-#include "Tabella.h"
+#include "data/Tabella.h"
 
-#include "FileSequenziale.h"
-#include "FileSystem.h"
-#include "GestioneErrori.h"
-#include "Module1.h"
-#include "Testi.h"
+#include "data/Module1.h"
+#include "data/Testi.h"
+#include "platform/FileSequenziale.h"
+#include "platform/FileSystem.h"
+#include "platform/GestioneErrori.h"
 
 namespace {
 
-const QString NOME_FILE_TABELLA_ATTIVA = QStringLiteral("nometab");
-const QString ESTENSIONE_TABELLA = QStringLiteral(".tab");
-const QString RIFIUTO_CARTELLA =
+const QString kNomeFileTabellaAttiva = QStringLiteral("nometab");
+const QString kEstensioneTabella = QStringLiteral(".tab");
+const QString kRifiutoCartella =
     QStringLiteral(" LA TABELLA NON PUO' ESSERE SALVATA IN UN ALTRA CARTELLA   ");
-constexpr int PRIMA_RIGA = 1;
-constexpr int ULTIMA_RIGA = 31;
+constexpr int kPrimaRiga = 1;
+constexpr int kUltimaRiga = 31;
 // Ask before overwriting, no read-only box, leave the current folder alone.
-constexpr int FLAG_DIALOGO_SALVA = 14;
+constexpr int kFlagDialogoSalva = 14;
 
 void scriviRiga(FileOutput& out, const RigaAllenamento& riga) {
     out.scriviInteger(riga.Giorno);
@@ -68,8 +68,8 @@ bool nellaCartellaDati(const QString& percorso) {
 
 // The table list shows "*.tab" files only, so a name typed without it gets it.
 QString conEstensioneTabella(const QString& percorso) {
-    if (percorso.endsWith(ESTENSIONE_TABELLA, Qt::CaseInsensitive)) return percorso;
-    return percorso + ESTENSIONE_TABELLA;
+    if (percorso.endsWith(kEstensioneTabella, Qt::CaseInsensitive)) return percorso;
+    return percorso + kEstensioneTabella;
 }
 
 // Shows the save dialog until the user picks a file of the data folder; a
@@ -77,7 +77,7 @@ QString conEstensioneTabella(const QString& percorso) {
 QString sceltaNellaCartellaDati(CommonDialog& dialogo) {
     for (;;) {
         dialogo.CancelError = true;
-        dialogo.Flags = FLAG_DIALOGO_SALVA;
+        dialogo.Flags = kFlagDialogoSalva;
         dialogo.InitDir = Module1::CartellaDati;
         dialogo.Filter = QStringLiteral("File Tabella (*.tab)|*.tab|");
         dialogo.DialogTitle = QStringLiteral("Salva Tabella con nome");
@@ -85,15 +85,15 @@ QString sceltaNellaCartellaDati(CommonDialog& dialogo) {
         const QString scelto = dialogo.FileName;
         if (nellaCartellaDati(scelto)) return scelto;
         dialogo.FileName = SoloNomeFile(scelto);
-        MsgBox(RIFIUTO_CARTELLA, vb::OKOnly | vb::Critical);
+        MsgBox(kRifiutoCartella, vb::OKOnly | vb::Critical);
     }
 }
 
 } // namespace
 
 void Module1::InizializzaTabella() {
-    conSegnalazione(PREFISSO_ERRORE, [] {
-        for (int r = PRIMA_RIGA; r <= ULTIMA_RIGA; ++r) {
+    conSegnalazione(kPrefissoErrore, [] {
+        for (int r = kPrimaRiga; r <= kUltimaRiga; ++r) {
             RigaAllenamento riga;
             riga.Giorno = static_cast<int16_t>(r);
             Tabella.Righe[r] = riga;
@@ -103,9 +103,9 @@ void Module1::InizializzaTabella() {
 }
 
 bool Module1::SalvaTabella(const QString& percorso) {
-    return conSegnalazione(PREFISSO_ERRORE, [&] {
+    return conSegnalazione(kPrefissoErrore, [&] {
         FileOutput out(percorso);
-        for (int r = PRIMA_RIGA; r <= ULTIMA_RIGA; ++r)
+        for (int r = kPrimaRiga; r <= kUltimaRiga; ++r)
             scriviRiga(out, Tabella.Righe[r]);
         out.scriviData(Tabella.DataInizio);
         out.salva();
@@ -113,17 +113,17 @@ bool Module1::SalvaTabella(const QString& percorso) {
 }
 
 void Module1::CaricaTabella(const QString& percorso) {
-    conSegnalazione(PREFISSO_ERRORE, [&] {
+    conSegnalazione(kPrefissoErrore, [&] {
         FileInput in(percorso);
-        for (int r = PRIMA_RIGA; r <= ULTIMA_RIGA; ++r)
+        for (int r = kPrimaRiga; r <= kUltimaRiga; ++r)
             leggiRiga(in, Tabella.Righe[r]);
         Tabella.DataInizio = in.leggiData();
     });
 }
 
 bool Module1::SalvaNomeTabella() {
-    return conSegnalazione(PREFISSO_ERRORE, [] {
-        FileOutput out(PercorsoInCartellaDati(NOME_FILE_TABELLA_ATTIVA));
+    return conSegnalazione(kPrefissoErrore, [] {
+        FileOutput out(PercorsoInCartellaDati(kNomeFileTabellaAttiva));
         out.scriviStringa(TabellaAttiva);
         out.salva();
     });
@@ -131,11 +131,11 @@ bool Module1::SalvaNomeTabella() {
 
 void Module1::CaricaNomeTabella() {
     try {
-        FileInput in(PercorsoInCartellaDati(NOME_FILE_TABELLA_ATTIVA));
+        FileInput in(PercorsoInCartellaDati(kNomeFileTabellaAttiva));
         TabellaAttiva = in.leggiStringa();
     } catch (const RuntimeError& e) {
         // No nometab simply means that no table was ever activated.
-        if (e.number != Err::FileNonTrovato) MsgBox(testoErrore(PREFISSO_ERRORE, e));
+        if (e.number != Err::FileNonTrovato) MsgBox(testoErrore(kPrefissoErrore, e));
     }
 }
 
@@ -148,7 +148,7 @@ bool Module1::SalvaTabellaConNome(CommonDialog& dialogo) {
         dialogo.FileName = conEstensioneTabella(scelto);
         scritta = SalvaTabella(dialogo.FileName);
     } catch (const RuntimeError& e) {
-        if (e.number != Err::Annullata) MsgBox(testoErrore(PREFISSO_ERRORE, e));
+        if (e.number != Err::Annullata) MsgBox(testoErrore(kPrefissoErrore, e));
     }
     TabellaNonSalvata = scritta ? 0 : 1;
     return scritta;

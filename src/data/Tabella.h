@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DialogoFile.h"
-#include "VbArray.h"
+#include "platform/DialogoFile.h"
+#include "platform/VbArray.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "AdattatoriClassifica.h"
+#include "mainwindow/AdattatoriClassifica.h"
 
-#include "ListBox.h"
-#include "ListView.h"
+#include "platform/qt/ListBox.h"
+#include "platform/qt/ListView.h"
 
 #include <QWidget> // the controls' headers use it complete
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListaOrdinata.h"
+#include "data/ListaOrdinata.h"
 
 class ListBox;
 class ListView;

@@ -1,4 +1,4 @@
-#include "ArteInfo.h"
+#include "mainwindow/ArteInfo.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
-#include "frmInfo.h"
+#include "mainwindow/frmInfo.h"
 
-#include "ArteInfo.h"
+#include "mainwindow/ArteInfo.h"
 
 #include <QPushButton>
 

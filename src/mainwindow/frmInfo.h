@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CommandButton.h"
-#include "Form.h"
-#include "PictureBox.h"
+#include "platform/qt/CommandButton.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/PictureBox.h"
 
 // The About window. It belongs to no other window: it stays open after the
 // main window has closed, until its O.K. button is clicked.

@@ -1,6 +1,6 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "GestioneErrori.h"
+#include "platform/GestioneErrori.h"
 
 frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
     for (int n = 3; n <= 10; ++n) {

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "CommandButton.h"
-#include "DialogoFile.h"
-#include "Form.h"
-#include "Label.h"
-#include "ListBox.h"
-#include "ListaOrdinata.h"
-#include "Menu.h"
-#include "PictureBox.h"
-#include "Shape.h"
-#include "TextBox.h"
-#include "Timer.h"
-#include "UpDown.h"
+#include "data/ListaOrdinata.h"
+#include "platform/DialogoFile.h"
+#include "platform/qt/CommandButton.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/Label.h"
+#include "platform/qt/ListBox.h"
+#include "platform/qt/Menu.h"
+#include "platform/qt/PictureBox.h"
+#include "platform/qt/Shape.h"
+#include "platform/qt/TextBox.h"
+#include "platform/qt/Timer.h"
+#include "platform/qt/UpDown.h"
 
 #include <QDate>
 #include <QString>
@@ -21,6 +21,8 @@
 
 // The start window: the day card of the day shown, its editors and pick
 // lists, the year-to-date counters, the training and race panels and the menus.
+// Its members are defined in frmMain.cpp and in the frmMain_<Topic>.cpp file
+// named at the head of each section below.
 class frmMain : public Form {
 public:
     frmMain();
@@ -196,7 +198,7 @@ public:
     Menu mnuListaIniziale{QStringLiteral("mnuListaIniziale"),
                           QStringLiteral("Ripristina Lista &Iniziale")};
 
-    // Day card and record.
+    // Day card and record: frmMain_Scheda.cpp.
     void AssegnaCampi();
     void VisualizzaGiorno();
     void AzzeraCampi();
@@ -205,7 +207,7 @@ public:
     // Puts a distance on the card: kilometres, tens of metres and single metres.
     void ImpostaDistanza(int km, int metri);
 
-    // Navigation and counters.
+    // Navigation and counters: frmMain_Navigazione.cpp.
     void DatiAnno();
     void upGiorno_DownClick();
     void upGiorno_UpClick();
@@ -213,7 +215,7 @@ public:
     void upMese_UpClick();
     void lblData_Click();
 
-    // Spinner editors.
+    // Spinner editors: frmMain_EditoriSpinner.cpp.
     void CursoreMano();
     void CursoreNormale();
     void ImmisMetri();
@@ -226,16 +228,17 @@ public:
     void RipetizioniDistanza();
     void lblOraInizio_Click();
 
-    // Pick lists and their files.
+    // Pick lists and their files: frmMain_ListeFile.cpp.
     void InizializzaListe();
     void SalvaListe();
     void CaricaListe();
 
-    // Start-up.
+    // Start-up: frmMain_Avvio.cpp.
     void CaricaNomeFile();
     void NomeFleListe();
 
-    // Training and race panels.
+    // Training panel: frmMain_PannelloAllenamento.cpp, frmMain_PannelloAllenamentoControllo.cpp;
+    // race panel: frmMain_PannelloGara.cpp, frmMain_PannelloGaraLayout.cpp.
     Label pctCalGara{this, QStringLiteral("pctCalGara")};
     Label pctCalLocalita{this, QStringLiteral("pctCalLocalita")};
     Label pctCalPartecipanti{this, QStringLiteral("pctCalPartecipanti")};
@@ -265,7 +268,8 @@ public:
     void GaraVisibili();
     void GaraNonVisibili();
 
-    // File commands, menus, help and the About window.
+    // File commands: frmMain_ComandiFile.cpp; menus: frmMain_Layout.cpp and
+    // frmMain_MenuComandi.cpp; help and the About window: frmMain_GuidaMenu.cpp.
     Menu mnuTabelle{QStringLiteral("mnuTabelle"), QStringLiteral("&Tabelle")};
     Menu mnuAllenamenti{QStringLiteral("mnuAllenamenti"), QStringLiteral("&Allenamenti")};
     Menu mnuGare{QStringLiteral("mnuGare"), QStringLiteral("&Gare")};
@@ -299,8 +303,8 @@ public:
     // must stop: Cancel, or Yes with a save that did not happen. Scartate is
     // true when the user chose to drop the edits (No).
     void ChiediSalvataggio(int16_t& Annulla, bool& Scartate);
-    void NuovoFile(QString NomeFile);
-    void SalvaFileNuovo(QString NomeFile);
+    void NuovoFile(QString fileAttuale);
+    void SalvaFileNuovo(QString fileAttuale);
     void mnuHelpContents_Click();
     void mnuHelpSearchForHelpOn_Click();
     void mnuHelpAbout_Click();
@@ -319,7 +323,8 @@ public:
     // Today, within DataMinima and DataMassima.
     QDate oggiNeiLimiti() const;
 
-    // Pick lists of the day card and route descriptions.
+    // Pick lists of the day card: frmMain_ListePrelievo.cpp; route descriptions:
+    // frmMain_RegistroPercorsi.cpp.
     void ImmisPercorso();
     void ImmisLunghezza();
     void ImmisModo();
@@ -337,7 +342,9 @@ public:
     // The first slot (1 to 200) whose name equals this one without regard to case; 0 when none.
     int16_t CercaPercorso(const QString& nome);
 
-    // Elapsed time and pace, route time ranking, note lines and split times.
+    // Elapsed time and pace: frmMain_TempiMedia.cpp and frmMain_CorsaDelGiorno.cpp; route
+    // time ranking: frmMain_ClassificaTempi.cpp; note lines: frmMain_Note.cpp; split
+    // times: frmMain_ListaKm.cpp.
     ListBox lstListaOrdinata{this, QStringLiteral("lstListaOrdinata")};
     CommandButton cmdLO1{this, QStringLiteral("cmdLO1")};
     CommandButton cmdLO2{this, QStringLiteral("cmdLO2")};
@@ -371,10 +378,11 @@ public:
     // Clearing or showing a day starts the split editor from kilometre 0 at 0:00:00.
     void AzzeraSpinnerTempoKm();
 
-    // Day-sheet printout.
+    // Day-sheet printout: frmMain_StampaGiorno.cpp.
     void mnuFilePrint_Click();
 
 protected:
+    // frmMain.cpp.
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
 

@@ -1,6 +1,6 @@
-#include "DialogoFile.h"
+#include "platform/DialogoFile.h"
 
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 namespace {
 // Without a user interface nothing can be chosen: every dialog is cancelled.

@@ -1,7 +1,7 @@
-#include "FileCursore.h"
+#include "platform/FileCursore.h"
 
-#include "FileSystem.h"
-#include "RuntimeError.h"
+#include "platform/FileSystem.h"
+#include "platform/RuntimeError.h"
 
 #include <QDir>
 #include <QFile>

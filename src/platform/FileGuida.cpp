@@ -1,6 +1,6 @@
-#include "FileGuida.h"
+#include "platform/FileGuida.h"
 
-#include "FileSystem.h"
+#include "platform/FileSystem.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "FileSequenziale.h"
+#include "platform/FileSequenziale.h"
 
-#include "Cp1252.h"
-#include "FileSystem.h"
-#include "RuntimeError.h"
-#include "VbRuntime.h"
+#include "platform/Cp1252.h"
+#include "platform/FileSystem.h"
+#include "platform/RuntimeError.h"
+#include "platform/VbRuntime.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "MessageBox.h"
-#include "RuntimeError.h"
+#include "platform/MessageBox.h"
+#include "platform/RuntimeError.h"
 
 // The prefix of errors reported without a procedure's name.
-inline const QString PREFISSO_ERRORE = QStringLiteral("ERRORE : ");
+inline const QString kPrefissoErrore = QStringLiteral("ERRORE : ");
 
 // Runs the body of a procedure that catches every run-time error itself: an
 // error is reported as "prefisso" + number + " " + description (OK, no icon)

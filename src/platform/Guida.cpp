@@ -1,4 +1,4 @@
-#include "Guida.h"
+#include "platform/Guida.h"
 
 #include <cstdio>
 

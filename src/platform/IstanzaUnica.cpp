@@ -1,4 +1,4 @@
-#include "IstanzaUnica.h"
+#include "platform/IstanzaUnica.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

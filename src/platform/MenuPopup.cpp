@@ -1,4 +1,4 @@
-#include "MenuPopup.h"
+#include "platform/MenuPopup.h"
 
 namespace {
 // Without a screen nobody can choose: the menu is dismissed.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Servizio.h"
+#include "platform/Servizio.h"
 
 #include <QString>
 

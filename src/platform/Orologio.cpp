@@ -1,4 +1,4 @@
-#include "Orologio.h"
+#include "platform/Orologio.h"
 
 namespace {
 class OrologioDiSistema : public OrologioService {

@@ -1,4 +1,4 @@
-#include "Puntatore.h"
+#include "platform/Puntatore.h"
 
 namespace {
 // Without a screen the pointer is only remembered.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Servizio.h"
+#include "platform/Servizio.h"
 
 // The screen's mouse pointer, by the numeric codes the program uses.
 namespace vb {

@@ -1,9 +1,9 @@
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
-RuntimeError::RuntimeError(int number) : number(number), description(descrizioneErrore(number)) {}
+RuntimeError::RuntimeError(int numero) : number(numero), description(descrizioneErrore(numero)) {}
 
-RuntimeError::RuntimeError(int number, QString description)
-    : number(number), description(std::move(description)) {}
+RuntimeError::RuntimeError(int numero, QString descrizione)
+    : number(numero), description(std::move(descrizione)) {}
 
 QString descrizioneErrore(int number) {
     switch (number) {

@@ -1,6 +1,6 @@
-#include "Stampante.h"
+#include "platform/Stampante.h"
 
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PaginaStampa.h"
-#include "Servizio.h"
+#include "platform/PaginaStampa.h"
+#include "platform/Servizio.h"
 
 #include <QImage>
 #include <QString>

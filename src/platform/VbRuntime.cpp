@@ -1,6 +1,6 @@
-#include "VbRuntime.h"
+#include "platform/VbRuntime.h"
 
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <cmath>
 #include <string>

@@ -1,13 +1,12 @@
-#include "frmDesPercorso.h"
+#include "races/frmDesPercorso.h"
 
-#include "Allineamento.h"
-#include "CodiceCarattere.h"
-#include "GestioneErrori.h"
-#include "ListePercorso.h"
-#include "MessageBox.h"
-#include "Module1.h"
-#include "VbRuntime.h"
-#include "frmMain.h"
+#include "data/ListePercorso.h"
+#include "data/Module1.h"
+#include "platform/GestioneErrori.h"
+#include "platform/MessageBox.h"
+#include "platform/VbRuntime.h"
+#include "platform/qt/Allineamento.h"
+#include "platform/qt/CodiceCarattere.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -212,7 +211,7 @@ void frmDesPercorso::AssegnaArray() {
         const int32_t km = numero(txtDistanzaKm);
         const int32_t metri = numero(txtDistanzaMetri);
         p.Totale = CLng(static_cast<double>(km) * 1000 + metri);
-        if (principale) principale->ImpostaDistanza(km, metri);
+        DistanzaTotale(km, metri);
         AzzeraVideo();
     });
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "Form.h"
-#include "Label.h"
-#include "TextBox.h"
+#include "platform/qt/Evento.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/Label.h"
+#include "platform/qt/TextBox.h"
 
-#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
-
-class frmMain;
 
 // The description of one route: up to 20 segments with their lengths, added up
 // into the route's total. Closing the window stores the segments and puts the
@@ -22,8 +20,9 @@ public:
 
     static constexpr int kTratti = 20;
 
-    // The day card that takes the total when the window closes.
-    QPointer<frmMain> principale;
+    // Raised with the route's total in km and metres when the window closes,
+    // for the day card to take as its distance.
+    Evento<int, int> DistanzaTotale;
 
     // The route described, fixed when the window loads.
     const QString& percorso() const { return percorso_; }

@@ -1,8 +1,8 @@
-#include "Global.h"
+#include "uninstaller/Global.h"
 
-#include "MessageBox.h"
-#include "RuntimeError.h"
-#include "Versione.h"
+#include "platform/MessageBox.h"
+#include "platform/RuntimeError.h"
+#include "uninstaller/Versione.h"
 
 namespace {
 

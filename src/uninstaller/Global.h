@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ServiziSistema.h"
+#include "uninstaller/ServiziSistema.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "Modello.h"
+#include "uninstaller/Modello.h"
 
 namespace {
 bool stessoCarattere(QChar a, QChar b) {

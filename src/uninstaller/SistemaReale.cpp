@@ -1,7 +1,7 @@
-#include "SistemaReale.h"
+#include "uninstaller/SistemaReale.h"
 
-#include "FileSystem.h"
-#include "Modello.h"
+#include "platform/FileSystem.h"
+#include "uninstaller/Modello.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ServiziSistema.h"
+#include "uninstaller/ServiziSistema.h"
 
 // The system folder. On Linux there is none to ask for: the removal program
 // lives under the fixed folder "/usr/lib". The environment variable

@@ -1,6 +1,6 @@
-#include "Global.h"
-#include "QtServizi.h"
-#include "SistemaReale.h"
+#include "platform/qt/QtServizi.h"
+#include "uninstaller/Global.h"
+#include "uninstaller/SistemaReale.h"
 
 #include <QApplication>
 #include <QStringList>

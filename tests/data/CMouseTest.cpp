@@ -1,4 +1,4 @@
-#include "CMouse.h"
+#include "data/CMouse.h"
 #include "Finti.h"
 
 #include <gtest/gtest.h>

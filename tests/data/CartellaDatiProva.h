@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Finti.h"
-#include "Module1.h"
 #include "RigheFile.h"
+#include "data/Module1.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "FileAnno.h"
+#include "data/FileAnno.h"
 #include "Finti.h"
-#include "Giorni.h"
 #include "NomeDelCaso.h"
 #include "RecordDiProva.h"
+#include "data/Giorni.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "Giorni.h"
+#include "data/Giorni.h"
 #include "Finti.h"
 #include "RecordDiProva.h"
 

@@ -1,4 +1,4 @@
-#include "ListaOrdinata.h"
+#include "data/ListaOrdinata.h"
 #include "Finti.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "ListePercorso.h"
+#include "data/ListePercorso.h"
 #include "CartellaDatiProva.h"
-#include "Module1.h"
 #include "ScritturaLimitata.h"
+#include "data/Module1.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Giorni.h"
+#include "data/Giorni.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "Tabella.h"
+#include "data/Tabella.h"
 #include "CartellaDatiProva.h"
-#include "Module1.h"
 #include "ScritturaLimitata.h"
+#include "data/Module1.h"
 
 #include <QDir>
 #include <QFile>

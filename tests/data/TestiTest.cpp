@@ -1,4 +1,4 @@
-#include "Testi.h"
+#include "data/Testi.h"
 #include "Finti.h"
 
 #include <gtest/gtest.h>

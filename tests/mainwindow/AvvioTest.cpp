@@ -1,8 +1,8 @@
 #include "AiutiFinestra.h"
-#include "FileAnno.h"
-#include "Giorni.h"
-#include "Module1.h"
 #include "ProgrammaTemporaneo.h"
+#include "data/FileAnno.h"
+#include "data/Giorni.h"
+#include "data/Module1.h"
 
 #include <QDir>
 #include <QFileInfo>

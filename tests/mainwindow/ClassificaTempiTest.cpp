@@ -1,7 +1,7 @@
 #include "AiutiFinestra.h"
-#include "Giorni.h"
-#include "Module1.h"
 #include "SchedaAperta.h"
+#include "data/Giorni.h"
+#include "data/Module1.h"
 
 using namespace Module1;
 

@@ -1,9 +1,9 @@
 #include "AiutiFinestra.h"
-#include "FileAnno.h"
-#include "Giorni.h"
-#include "Module1.h"
 #include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
+#include "data/FileAnno.h"
+#include "data/Giorni.h"
+#include "data/Module1.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "GestoreFocus.h"
-#include "Giorni.h"
-#include "Module1.h"
 #include "ProgrammaTemporaneo.h"
+#include "data/Giorni.h"
+#include "data/Module1.h"
+#include "platform/qt/GestoreFocus.h"
 
 #include <QFile>
 

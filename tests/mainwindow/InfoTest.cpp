@@ -1,6 +1,6 @@
-#include "Finestre.h"
 #include "ProgrammaTemporaneo.h"
-#include "frmInfo.h"
+#include "mainwindow/frmInfo.h"
+#include "platform/qt/Finestre.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,11 +1,11 @@
 #include "AiutiFinestra.h"
-#include "Finestre.h"
-#include "Giorni.h"
-#include "ListePercorso.h"
-#include "MessageBox.h"
-#include "Module1.h"
 #include "SchedaAperta.h"
-#include "frmDesPercorso.h"
+#include "data/Giorni.h"
+#include "data/ListePercorso.h"
+#include "data/Module1.h"
+#include "platform/MessageBox.h"
+#include "platform/qt/Finestre.h"
+#include "races/frmDesPercorso.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "Module1.h"
 #include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
+#include "data/Module1.h"
 
 #include <QAction>
 #include <QApplication>

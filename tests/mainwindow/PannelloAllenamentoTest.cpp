@@ -1,10 +1,10 @@
 #include "AiutiFinestra.h"
-#include "CalendarioGare.h"
-#include "Giorni.h"
-#include "Module1.h"
 #include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
-#include "Tabella.h"
+#include "data/CalendarioGare.h"
+#include "data/Giorni.h"
+#include "data/Module1.h"
+#include "data/Tabella.h"
 
 #include <utility>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "AiutiFinestra.h"
-#include "CalendarioGare.h"
-#include "Module1.h"
 #include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
-#include "Tabella.h"
+#include "data/CalendarioGare.h"
+#include "data/Module1.h"
+#include "data/Tabella.h"
 
 using namespace Module1;
 

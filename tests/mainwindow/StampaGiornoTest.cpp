@@ -1,9 +1,9 @@
 #include "AiutiFinestra.h"
-#include "Giorni.h"
-#include "Module1.h"
 #include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
-#include "StampanteQt.h"
+#include "data/Giorni.h"
+#include "data/Module1.h"
+#include "platform/qt/StampanteQt.h"
 
 #include <QProcess>
 #include <QStandardPaths>

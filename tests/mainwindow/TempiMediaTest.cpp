@@ -1,6 +1,6 @@
-#include "Giorni.h"
-#include "Module1.h"
 #include "SchedaAperta.h"
+#include "data/Giorni.h"
+#include "data/Module1.h"
 
 using namespace Module1;
 

@@ -1,6 +1,6 @@
-#include "FileCursore.h"
+#include "platform/FileCursore.h"
 #include "Finti.h"
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>

@@ -1,6 +1,6 @@
-#include "FileSequenziale.h"
+#include "platform/FileSequenziale.h"
 #include "Finti.h"
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <QDir>
 #include <QFile>

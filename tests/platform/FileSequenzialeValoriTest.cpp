@@ -1,6 +1,6 @@
-#include "FileSequenziale.h"
 #include "Finti.h"
-#include "RuntimeError.h"
+#include "platform/FileSequenziale.h"
+#include "platform/RuntimeError.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "Guida.h"
-#include "FileGuida.h"
+#include "platform/Guida.h"
 #include "Finti.h"
+#include "platform/FileGuida.h"
 
 #include <QDir>
 #include <QTemporaryDir>

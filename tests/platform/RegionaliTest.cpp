@@ -1,4 +1,4 @@
-#include "Regionali.h"
+#include "platform/Regionali.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "DialogoFile.h"
 #include "Finti.h"
-#include "GestioneErrori.h"
+#include "platform/DialogoFile.h"
+#include "platform/GestioneErrori.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Stampante.h"
+#include "platform/Stampante.h"
 #include "Finti.h"
-#include "GestioneErrori.h"
+#include "platform/GestioneErrori.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "VbRuntime.h"
-#include "RuntimeError.h"
+#include "platform/VbRuntime.h"
+#include "platform/RuntimeError.h"
 
 #include <gtest/gtest.h>
 

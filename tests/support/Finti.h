@@ -1,13 +1,13 @@
 #pragma once
 
-#include "DialogoFile.h"
-#include "Guida.h"
-#include "MenuPopup.h"
-#include "MessageBox.h"
-#include "Orologio.h"
-#include "Puntatore.h"
-#include "RuntimeError.h"
-#include "Stampante.h"
+#include "platform/DialogoFile.h"
+#include "platform/Guida.h"
+#include "platform/MenuPopup.h"
+#include "platform/MessageBox.h"
+#include "platform/Orologio.h"
+#include "platform/Puntatore.h"
+#include "platform/RuntimeError.h"
+#include "platform/Stampante.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "GestoreFocus.h"
+#include "platform/qt/GestoreFocus.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "FintiUninstaller.h"
 
-#include "FileSystem.h"
-#include "Modello.h"
-#include "RuntimeError.h"
+#include "platform/FileSystem.h"
+#include "platform/RuntimeError.h"
+#include "uninstaller/Modello.h"
 
 QString CartellaDiSistemaFinta::leggi() {
     ++letture;

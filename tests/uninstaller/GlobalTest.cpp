@@ -1,4 +1,4 @@
-#include "Global.h"
+#include "uninstaller/Global.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Finti.h"
 #include "FintiUninstaller.h"
-#include "Global.h"
+#include "uninstaller/Global.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -284,6 +284,6 @@ TEST_P(MainTest, MostraIMessaggiEAvviaIlProgrammaDiRimozione) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, MainTest, testing::ValuesIn(kCasi),
-                         [](const testing::TestParamInfo<Caso>& info) { return info.param.nome; });
+                         [](const testing::TestParamInfo<Caso>& i) { return i.param.nome; });
 
 } // namespace

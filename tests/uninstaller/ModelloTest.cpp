@@ -1,4 +1,4 @@
-#include "Modello.h"
+#include "uninstaller/Modello.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "SistemaReale.h"
+#include "uninstaller/SistemaReale.h"
 
 #include "Finti.h"
 

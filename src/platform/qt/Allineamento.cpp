@@ -1,6 +1,6 @@
-#include "Allineamento.h"
+#include "platform/qt/Allineamento.h"
 
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 Qt::Alignment allineamentoQt(int codice) {
     switch (codice) {

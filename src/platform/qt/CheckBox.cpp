@@ -1,6 +1,6 @@
-#include "CheckBox.h"
+#include "platform/qt/CheckBox.h"
 
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <QCheckBox>
 

@@ -1,6 +1,6 @@
-#include "CodiceCarattere.h"
+#include "platform/qt/CodiceCarattere.h"
 
-#include "Cp1252.h"
+#include "platform/Cp1252.h"
 
 #include <QByteArray>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "CommandButton.h"
+#include "platform/qt/CommandButton.h"
 
 #include <QPushButton>
 

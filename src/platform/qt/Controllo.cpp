@@ -1,11 +1,11 @@
-#include "Controllo.h"
+#include "platform/qt/Controllo.h"
 
-#include "Form.h"
+#include "platform/qt/Form.h"
 
-#include "Cursore.h"
-#include "GestoreFocus.h"
-#include "MessageBox.h"
-#include "RuntimeError.h"
+#include "platform/MessageBox.h"
+#include "platform/RuntimeError.h"
+#include "platform/qt/Cursore.h"
+#include "platform/qt/GestoreFocus.h"
 
 #include <QFont>
 #include <QPalette>

@@ -1,7 +1,7 @@
-#include "Cursore.h"
+#include "platform/qt/Cursore.h"
 
-#include "FileCursore.h"
-#include "RuntimeError.h"
+#include "platform/FileCursore.h"
+#include "platform/RuntimeError.h"
 
 #include <QImage>
 #include <QPixmap>

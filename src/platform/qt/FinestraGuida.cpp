@@ -1,4 +1,4 @@
-#include "FinestraGuida.h"
+#include "platform/qt/FinestraGuida.h"
 
 #include <QHeaderView>
 #include <QLabel>

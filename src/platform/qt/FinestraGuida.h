@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileGuida.h"
+#include "platform/FileGuida.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "Finestre.h"
+#include "platform/qt/Finestre.h"
 
 #include <map>
 

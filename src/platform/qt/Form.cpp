@@ -1,10 +1,10 @@
-#include "Form.h"
+#include "platform/qt/Form.h"
 
-#include "Controllo.h"
-#include "Finestre.h"
-#include "GestoreFocus.h"
-#include "MessageBox.h"
-#include "RuntimeError.h"
+#include "platform/MessageBox.h"
+#include "platform/RuntimeError.h"
+#include "platform/qt/Controllo.h"
+#include "platform/qt/Finestre.h"
+#include "platform/qt/GestoreFocus.h"
 
 #include <QCloseEvent>
 #include <QPalette>

@@ -1,8 +1,8 @@
-#include "GestoreFocus.h"
+#include "platform/qt/GestoreFocus.h"
 
-#include "Controllo.h"
-#include "MessageBox.h"
-#include "RuntimeError.h"
+#include "platform/MessageBox.h"
+#include "platform/RuntimeError.h"
+#include "platform/qt/Controllo.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,7 +1,7 @@
-#include "GuidaQt.h"
+#include "platform/qt/GuidaQt.h"
 
-#include "FinestraGuida.h"
-#include "MessageBox.h"
+#include "platform/MessageBox.h"
+#include "platform/qt/FinestraGuida.h"
 
 #include <QCoreApplication>
 

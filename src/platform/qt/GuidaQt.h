@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Guida.h"
+#include "platform/Guida.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "Label.h"
+#include "platform/qt/Label.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Allineamento.h"
-#include "Controllo.h"
-#include "TastiMouse.h"
+#include "platform/qt/Allineamento.h"
+#include "platform/qt/Controllo.h"
+#include "platform/qt/TastiMouse.h"
 
 class QLabel;
 class QWidget;

@@ -1,6 +1,6 @@
-#include "Line.h"
+#include "platform/qt/Line.h"
 
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "ListBox.h"
+#include "platform/qt/ListBox.h"
 
-#include "CodiceCarattere.h"
-#include "GestoreFocus.h"
-#include "RuntimeError.h"
-#include "TastiMouse.h"
+#include "platform/RuntimeError.h"
+#include "platform/qt/CodiceCarattere.h"
+#include "platform/qt/GestoreFocus.h"
+#include "platform/qt/TastiMouse.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "ListView.h"
+#include "platform/qt/ListView.h"
 
-#include "CodiceCarattere.h"
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
+#include "platform/qt/CodiceCarattere.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "Menu.h"
+#include "platform/qt/Menu.h"
 
-#include "Form.h"
+#include "platform/qt/Form.h"
 
-#include "GestioneErrori.h"
+#include "platform/GestioneErrori.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,6 +1,6 @@
-#include "PictureBox.h"
+#include "platform/qt/PictureBox.h"
 
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <QFrame>
 #include <QPainter>

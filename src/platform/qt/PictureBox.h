@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controllo.h"
+#include "platform/qt/Controllo.h"
 
 #include <QPixmap>
 

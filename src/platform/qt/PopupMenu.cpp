@@ -1,7 +1,7 @@
-#include "PopupMenu.h"
+#include "platform/qt/PopupMenu.h"
 
-#include "Menu.h"
-#include "MenuPopup.h"
+#include "platform/MenuPopup.h"
+#include "platform/qt/Menu.h"
 
 #include <QAction>
 #include <QApplication>

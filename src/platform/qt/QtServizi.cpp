@@ -1,12 +1,12 @@
-#include "QtServizi.h"
+#include "platform/qt/QtServizi.h"
 
-#include "DialogoFile.h"
-#include "GuidaQt.h"
-#include "MenuPopup.h"
-#include "MessageBox.h"
-#include "PopupMenu.h"
-#include "Puntatore.h"
-#include "StampanteQt.h"
+#include "platform/DialogoFile.h"
+#include "platform/MenuPopup.h"
+#include "platform/MessageBox.h"
+#include "platform/Puntatore.h"
+#include "platform/qt/GuidaQt.h"
+#include "platform/qt/PopupMenu.h"
+#include "platform/qt/StampanteQt.h"
 
 #include <QApplication>
 #include <QFileDialog>

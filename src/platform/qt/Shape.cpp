@@ -1,6 +1,6 @@
-#include "Shape.h"
+#include "platform/qt/Shape.h"
 
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "StampanteQt.h"
+#include "platform/qt/StampanteQt.h"
 
-#include "MessageBox.h"
-#include "RuntimeError.h"
+#include "platform/MessageBox.h"
+#include "platform/RuntimeError.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Stampante.h"
+#include "platform/Stampante.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "TastiMouse.h"
+#include "platform/qt/TastiMouse.h"
 
 int codiceTastoMouse(Qt::MouseButton tasto) {
     switch (tasto) {

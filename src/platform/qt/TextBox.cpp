@@ -1,8 +1,8 @@
-#include "TextBox.h"
+#include "platform/qt/TextBox.h"
 
-#include "CodiceCarattere.h"
-#include "Cp1252.h"
-#include "RuntimeError.h"
+#include "platform/Cp1252.h"
+#include "platform/RuntimeError.h"
+#include "platform/qt/CodiceCarattere.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

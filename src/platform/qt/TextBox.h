@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Allineamento.h"
-#include "Controllo.h"
+#include "platform/qt/Allineamento.h"
+#include "platform/qt/Controllo.h"
 
 class QLineEdit;
 class QWidget;

@@ -1,7 +1,7 @@
-#include "Timer.h"
+#include "platform/qt/Timer.h"
 
-#include "GestioneErrori.h"
-#include "RuntimeError.h"
+#include "platform/GestioneErrori.h"
+#include "platform/RuntimeError.h"
 
 Timer::Timer(QString nome, int intervallo, bool abilitato)
     : nome_(std::move(nome)), intervallo_(0), abilitato_(abilitato) {

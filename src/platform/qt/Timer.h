@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Evento.h"
+#include "platform/qt/Evento.h"
 
 #include <QString>
 #include <QTimer>

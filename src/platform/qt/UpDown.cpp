@@ -1,6 +1,6 @@
-#include "UpDown.h"
+#include "platform/qt/UpDown.h"
 
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <QKeyEvent>
 #include <QToolButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controllo.h"
+#include "platform/qt/Controllo.h"
 
 // An up-down spinner: a whole number between Min and Max, moved by Increment
 // with a small vertical pair of arrows. A click on an arrow never takes the

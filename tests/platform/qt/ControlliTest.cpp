@@ -1,11 +1,11 @@
-#include "CheckBox.h"
-#include "CommandButton.h"
 #include "Finti.h"
-#include "GestoreFocus.h"
-#include "Line.h"
-#include "PictureBox.h"
-#include "RuntimeError.h"
-#include "Shape.h"
+#include "platform/RuntimeError.h"
+#include "platform/qt/CheckBox.h"
+#include "platform/qt/CommandButton.h"
+#include "platform/qt/GestoreFocus.h"
+#include "platform/qt/Line.h"
+#include "platform/qt/PictureBox.h"
+#include "platform/qt/Shape.h"
 
 #include <QApplication>
 #include <QPushButton>

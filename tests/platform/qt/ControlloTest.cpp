@@ -1,6 +1,6 @@
-#include "Controllo.h"
+#include "platform/qt/Controllo.h"
 #include "Finti.h"
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

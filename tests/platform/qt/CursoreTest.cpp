@@ -1,6 +1,6 @@
-#include "Cursore.h"
-#include "Label.h"
-#include "RuntimeError.h"
+#include "platform/qt/Cursore.h"
+#include "platform/RuntimeError.h"
+#include "platform/qt/Label.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

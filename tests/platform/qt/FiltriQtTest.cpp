@@ -1,5 +1,5 @@
 #include "NomeDelCaso.h"
-#include "QtServizi.h"
+#include "platform/qt/QtServizi.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>

@@ -1,8 +1,8 @@
-#include "Finestre.h"
+#include "platform/qt/Finestre.h"
 #include "Finti.h"
-#include "GestoreFocus.h"
-#include "RuntimeError.h"
-#include "TextBox.h"
+#include "platform/RuntimeError.h"
+#include "platform/qt/GestoreFocus.h"
+#include "platform/qt/TextBox.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
-#include "GestoreFocus.h"
-#include "CommandButton.h"
+#include "platform/qt/GestoreFocus.h"
 #include "Finti.h"
-#include "Label.h"
-#include "RuntimeError.h"
-#include "TextBox.h"
+#include "platform/RuntimeError.h"
+#include "platform/qt/CommandButton.h"
+#include "platform/qt/Label.h"
+#include "platform/qt/TextBox.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "GuidaQt.h"
-#include "FinestraGuida.h"
+#include "platform/qt/GuidaQt.h"
 #include "Finti.h"
+#include "platform/qt/FinestraGuida.h"
 
 #include <QApplication>
 #include <QDir>

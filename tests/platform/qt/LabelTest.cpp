@@ -1,6 +1,6 @@
-#include "Label.h"
+#include "platform/qt/Label.h"
 #include "Finti.h"
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <QLabel>
 #include <QTest>

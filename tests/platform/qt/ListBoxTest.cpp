@@ -1,9 +1,9 @@
-#include "ListBox.h"
+#include "platform/qt/ListBox.h"
 #include "FinestraAttiva.h"
 #include "Finti.h"
-#include "GestoreFocus.h"
 #include "NomeDelCaso.h"
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
+#include "platform/qt/GestoreFocus.h"
 
 #include <QListWidget>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "ListView.h"
+#include "platform/qt/ListView.h"
 #include "Finti.h"
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

@@ -1,12 +1,12 @@
-#include "Menu.h"
+#include "platform/qt/Menu.h"
 #include "FinestraAttiva.h"
 #include "Finti.h"
-#include "GestoreFocus.h"
-#include "ListBox.h"
 #include "NomeDelCaso.h"
-#include "PopupMenu.h"
-#include "RuntimeError.h"
-#include "TastiMouse.h"
+#include "platform/RuntimeError.h"
+#include "platform/qt/GestoreFocus.h"
+#include "platform/qt/ListBox.h"
+#include "platform/qt/PopupMenu.h"
+#include "platform/qt/TastiMouse.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,4 +1,4 @@
-#include "StampanteQt.h"
+#include "platform/qt/StampanteQt.h"
 #include "Finti.h"
 
 #include <QDir>

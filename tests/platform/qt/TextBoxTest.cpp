@@ -1,7 +1,7 @@
-#include "TextBox.h"
+#include "platform/qt/TextBox.h"
 #include "Finti.h"
-#include "GestoreFocus.h"
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
+#include "platform/qt/GestoreFocus.h"
 
 #include <QApplication>
 #include <QClipboard>

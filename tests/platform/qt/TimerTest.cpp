@@ -1,6 +1,6 @@
-#include "Timer.h"
+#include "platform/qt/Timer.h"
 #include "Finti.h"
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <gtest/gtest.h>
 

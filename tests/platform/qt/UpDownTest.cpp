@@ -1,8 +1,8 @@
-#include "UpDown.h"
+#include "platform/qt/UpDown.h"
 #include "FinestraAttiva.h"
 #include "Finti.h"
-#include "GestoreFocus.h"
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
+#include "platform/qt/GestoreFocus.h"
 
 #include <QTest>
 #include <QToolButton>

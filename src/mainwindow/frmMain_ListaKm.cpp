@@ -1,8 +1,8 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "GestioneErrori.h"
-#include "MessageBox.h"
-#include "VbRuntime.h"
+#include "platform/GestioneErrori.h"
+#include "platform/MessageBox.h"
+#include "platform/VbRuntime.h"
 
 namespace {
 

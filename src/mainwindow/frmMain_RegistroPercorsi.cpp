@@ -1,13 +1,15 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "GestioneErrori.h"
-#include "ListePercorso.h"
-#include "MessageBox.h"
-#include "Module1.h"
-#include "VbRuntime.h"
-#include "frmDesPercorso.h"
+#include "data/ListePercorso.h"
+#include "data/Module1.h"
+#include "platform/GestioneErrori.h"
+#include "platform/MessageBox.h"
+#include "platform/VbRuntime.h"
 
-#include "Finestre.h"
+#include "races/frmDesPercorso.h"
+#include <QPointer>
+
+#include "platform/qt/Finestre.h"
 
 using namespace Module1;
 
@@ -45,8 +47,12 @@ void frmMain::mostraDescrizionePercorso(const QString& nome) {
     if (const frmDesPercorso* aperta = Finestre::trova<frmDesPercorso>();
         aperta && StrCompText(aperta->percorso(), PercorsoCorrente) != 0)
         Finestre::scarica<frmDesPercorso>();
+    const bool nuova = !Finestre::caricata<frmDesPercorso>();
     frmDesPercorso& descrizione = Finestre::carica<frmDesPercorso>();
-    descrizione.principale = this;
+    if (nuova)
+        descrizione.DistanzaTotale.connetti([scheda = QPointer<frmMain>(this)](int km, int metri) {
+            if (scheda) scheda->ImpostaDistanza(km, metri);
+        });
     descrizione.Show();
     descrizione.setCaption(QStringLiteral("Percorso : ") + nome);
 }

@@ -1,10 +1,10 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "GestioneErrori.h"
-#include "Giorni.h"
-#include "Module1.h"
-#include "Tabella.h"
-#include "VbRuntime.h"
+#include "data/Giorni.h"
+#include "data/Module1.h"
+#include "data/Tabella.h"
+#include "platform/GestioneErrori.h"
+#include "platform/VbRuntime.h"
 
 #include <algorithm>
 #include <tuple>

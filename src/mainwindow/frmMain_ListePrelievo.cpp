@@ -1,16 +1,16 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "CodiceCarattere.h"
-#include "GestioneErrori.h"
-#include "Giorni.h"
-#include "ListePercorso.h"
-#include "MessageBox.h"
-#include "Module1.h"
-#include "PopupMenu.h"
-#include "TastiMouse.h"
-#include "Testi.h"
-#include "VbRuntime.h"
-#include "frmDesPercorso.h"
+#include "data/Giorni.h"
+#include "data/ListePercorso.h"
+#include "data/Module1.h"
+#include "data/Testi.h"
+#include "platform/GestioneErrori.h"
+#include "platform/MessageBox.h"
+#include "platform/VbRuntime.h"
+#include "platform/qt/CodiceCarattere.h"
+#include "platform/qt/PopupMenu.h"
+#include "platform/qt/TastiMouse.h"
+#include "races/frmDesPercorso.h"
 
 using namespace Module1;
 

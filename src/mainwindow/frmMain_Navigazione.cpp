@@ -1,10 +1,10 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "GestioneErrori.h"
-#include "Giorni.h"
-#include "Module1.h"
-#include "Regionali.h"
-#include "VbRuntime.h"
+#include "data/Giorni.h"
+#include "data/Module1.h"
+#include "platform/GestioneErrori.h"
+#include "platform/Regionali.h"
+#include "platform/VbRuntime.h"
 
 using namespace Module1;
 

@@ -1,18 +1,18 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "App.h"
-#include "CMouse.h"
-#include "CalendarioGare.h"
-#include "FileAnno.h"
-#include "FileSystem.h"
-#include "GestioneErrori.h"
-#include "Giorni.h"
-#include "ListePercorso.h"
-#include "Module1.h"
-#include "Orologio.h"
-#include "Puntatore.h"
-#include "Tabella.h"
-#include "Testi.h"
+#include "data/CMouse.h"
+#include "data/CalendarioGare.h"
+#include "data/FileAnno.h"
+#include "data/Giorni.h"
+#include "data/ListePercorso.h"
+#include "data/Module1.h"
+#include "data/Tabella.h"
+#include "data/Testi.h"
+#include "platform/App.h"
+#include "platform/FileSystem.h"
+#include "platform/GestioneErrori.h"
+#include "platform/Orologio.h"
+#include "platform/Puntatore.h"
 
 #include <optional>
 
@@ -243,12 +243,12 @@ void frmMain::mnuFileNuovo_Click() {
     });
 }
 
-void frmMain::NuovoFile(QString NomeFile) {
-    SalvaFileNuovo(std::move(NomeFile));
+void frmMain::NuovoFile(QString fileAttuale) {
+    SalvaFileNuovo(std::move(fileAttuale));
 }
 
-// NomeFile is the current diary path, against which the chosen file is checked.
-void frmMain::SalvaFileNuovo(QString NomeFile) {
+// fileAttuale is the current diary path, against which the chosen file is checked.
+void frmMain::SalvaFileNuovo(QString fileAttuale) {
     conRapporto(QStringLiteral("SalvaFileNuovo"), [&] {
         NuovoAnnullato = 0;
         for (;;) {
@@ -262,16 +262,16 @@ void frmMain::SalvaFileNuovo(QString NomeFile) {
                 NuovoAnnullato = 1;
                 return;
             }
-            if (stessaCartella(NomeFile, dlgCommonDialog.FileName)) break;
-            dlgCommonDialog.FileName = NomeFile;
+            if (stessaCartella(fileAttuale, dlgCommonDialog.FileName)) break;
+            dlgCommonDialog.FileName = fileAttuale;
             MsgBox(kNonSalvabile, vb::Critical);
         }
-        this->NomeFile = dlgCommonDialog.FileName;
+        NomeFile = dlgCommonDialog.FileName;
         InizializzaAnno();
         CMouse mouse;
         mouse.SetPointer(vb::PuntatoreClessidra);
         FileModificato = 0;
-        diventaDiario(this->NomeFile);
+        diventaDiario(NomeFile);
     });
 }
 

@@ -1,10 +1,10 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "AdattatoriClassifica.h"
-#include "CodiceCarattere.h"
-#include "GestioneErrori.h"
-#include "Giorni.h"
-#include "Module1.h"
+#include "data/Giorni.h"
+#include "data/Module1.h"
+#include "mainwindow/AdattatoriClassifica.h"
+#include "platform/GestioneErrori.h"
+#include "platform/qt/CodiceCarattere.h"
 
 using namespace Module1;
 

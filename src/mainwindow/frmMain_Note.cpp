@@ -1,8 +1,8 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "CodiceCarattere.h"
-#include "Cp1252.h"
-#include "GestioneErrori.h"
+#include "platform/Cp1252.h"
+#include "platform/GestioneErrori.h"
+#include "platform/qt/CodiceCarattere.h"
 
 namespace {
 constexpr int kPrimaNota = 3;

@@ -1,10 +1,10 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "Finestre.h"
-#include "Guida.h"
-#include "MessageBox.h"
-#include "RuntimeError.h"
-#include "frmInfo.h"
+#include "mainwindow/frmInfo.h"
+#include "platform/Guida.h"
+#include "platform/MessageBox.h"
+#include "platform/RuntimeError.h"
+#include "platform/qt/Finestre.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "GestioneErrori.h"
-#include "Giorni.h"
-#include "MessageBox.h"
-#include "Module1.h"
-#include "Tabella.h"
-#include "Testi.h"
-#include "VbRuntime.h"
+#include "data/Giorni.h"
+#include "data/Module1.h"
+#include "data/Tabella.h"
+#include "data/Testi.h"
+#include "platform/GestioneErrori.h"
+#include "platform/MessageBox.h"
+#include "platform/VbRuntime.h"
 
 using namespace Module1;
 

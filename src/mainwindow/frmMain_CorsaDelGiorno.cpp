@@ -1,4 +1,4 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
 // The run of the day on the card: elapsed time and pace, the route's time
 // ranking, the note lines and the split times.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Giorni.h"
-#include "ListBox.h"
-#include "frmMain.h"
+#include "data/Giorni.h"
+#include "mainwindow/frmMain.h"
+#include "platform/qt/ListBox.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "Finestre.h"
-#include "ListePercorso.h"
-#include "MessageBox.h"
-#include "Module1.h"
 #include "SchedaAperta.h"
-#include "frmDesPercorso.h"
+#include "data/ListePercorso.h"
+#include "data/Module1.h"
+#include "platform/MessageBox.h"
+#include "platform/qt/Finestre.h"
+#include "races/frmDesPercorso.h"
 
 #include <QFile>
 #include <vector>
@@ -135,7 +135,7 @@ TEST_F(DesPercorso, UnPercorsoSenzaPostoUsaIlPostoDiLavoro) {
         SCOPED_TRACE(nome.toStdString());
         PercorsoCorrente = nome;
         frmDesPercorso& d = Finestre::carica<frmDesPercorso>();
-        d.principale = f;
+        d.DistanzaTotale.connetti([this](int km, int metri) { f->ImpostaDistanza(km, metri); });
         EXPECT_EQ(d.txtKm(1).Text(), QStringLiteral("3"));
         d.txtMetri(1).setText(QStringLiteral("250"));
         chiudi();
@@ -153,7 +153,7 @@ TEST_F(DesPercorso, SenzaPostiLiberiLaFinestraNonScriveNulla) {
     f->ImpostaDistanza(5, 0);
     PercorsoCorrente = QStringLiteral("Altro");
     frmDesPercorso& d = Finestre::carica<frmDesPercorso>();
-    d.principale = f;
+    d.DistanzaTotale.connetti([this](int km, int metri) { f->ImpostaDistanza(km, metri); });
     d.txtKm(1).setText(QStringLiteral("9"));
     chiudi();
     const QString limite = QStringLiteral(" DESCRIZIONE MAX PER 200 PERCORSI ");

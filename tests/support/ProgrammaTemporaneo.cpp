@@ -1,10 +1,10 @@
 #include "ProgrammaTemporaneo.h"
 
-#include "App.h"
-#include "CalendarioGare.h"
-#include "FileSequenziale.h"
-#include "ListePercorso.h"
-#include "Tabella.h"
+#include "data/CalendarioGare.h"
+#include "data/ListePercorso.h"
+#include "data/Tabella.h"
+#include "platform/App.h"
+#include "platform/FileSequenziale.h"
 
 #include <QDir>
 

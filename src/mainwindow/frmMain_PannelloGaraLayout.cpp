@@ -1,6 +1,6 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "ColoriScheda.h"
+#include "mainwindow/ColoriScheda.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,9 +1,9 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "GestioneErrori.h"
-#include "Giorni.h"
-#include "Module1.h"
-#include "VbRuntime.h"
+#include "data/Giorni.h"
+#include "data/Module1.h"
+#include "platform/GestioneErrori.h"
+#include "platform/VbRuntime.h"
 
 #include <cmath>
 

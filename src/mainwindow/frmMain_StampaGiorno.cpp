@@ -1,9 +1,9 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "GestioneErrori.h"
-#include "Module1.h"
-#include "Regionali.h"
-#include "Stampante.h"
+#include "data/Module1.h"
+#include "platform/GestioneErrori.h"
+#include "platform/Regionali.h"
+#include "platform/Stampante.h"
 
 #include <QStringView>
 

@@ -1,8 +1,8 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "FileSequenziale.h"
-#include "GestioneErrori.h"
-#include "Module1.h"
+#include "data/Module1.h"
+#include "platform/FileSequenziale.h"
+#include "platform/GestioneErrori.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
 #include <QKeySequence>
 

@@ -1,8 +1,8 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "App.h"
-#include "GestioneErrori.h"
-#include "VbRuntime.h"
+#include "platform/App.h"
+#include "platform/GestioneErrori.h"
+#include "platform/VbRuntime.h"
 
 namespace {
 constexpr int kPuntatorePersonalizzato = 99;

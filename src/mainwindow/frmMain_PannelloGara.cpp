@@ -1,17 +1,14 @@
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
-#include "CalendarioGare.h"
-#include "GestioneErrori.h"
-#include "Module1.h"
-#include "Regionali.h"
-#include "VbRuntime.h"
+#include "data/CalendarioGare.h"
+#include "data/Module1.h"
+#include "platform/GestioneErrori.h"
+#include "platform/Regionali.h"
+#include "platform/VbRuntime.h"
 
 using namespace Module1;
 
 namespace {
-
-constexpr int kPrimaGara = 1;
-constexpr int kUltimaGara = 100;
 
 // The eight captions from top to bottom, then the eight values in the same order.
 std::array<Label*, 16> controlliGara(frmMain& f) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Finti.h"
-#include "frmMain.h"
+#include "mainwindow/frmMain.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
