@@ -60,8 +60,17 @@ public:
     void setMousePointer(int codice);
     void setMouseIcon(const QString& fileCursore);
 
+    // Whether moving the focus onto this control first runs Validate of the
+    // control being left.
+    bool CausesValidation() const { return convalida_; }
+    void setCausesValidation(bool convalida) { convalida_ = convalida; }
+
     Evento<> GotFocus;
     Evento<> LostFocus;
+    // Raised before the focus leaves for a control that causes validation;
+    // setting Cancel keeps the focus here, and the click that would have
+    // moved it is not carried out.
+    Evento<bool&> Validate;
 
     // The control that a widget belongs to, or nullptr.
     static Controllo* di(const QWidget* widget);
@@ -80,5 +89,6 @@ private:
     bool abilitato_ = true;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int puntatore_ = 0;
+    bool convalida_ = true;
     std::optional<QCursor> icona_;
 };

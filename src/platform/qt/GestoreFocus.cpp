@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -24,6 +25,15 @@ bool eUnRitorno(Qt::FocusReason motivo, const Controllo* controllo) {
     return g_corrente && g_corrente->widget()->window() == controllo->widget()->window();
 }
 
+// The widget whose focus was refused by a Validate: the mouse press that
+// tried to enter it, and its release, do nothing.
+QPointer<QWidget> g_clicRifiutato;
+
+bool eUnClic(QEvent::Type tipo) {
+    return tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease ||
+           tipo == QEvent::MouseButtonDblClick;
+}
+
 bool contieneFocus(const QWidget* widget) {
     const QWidget* f = QApplication::focusWidget();
     return f && (f == widget || widget->isAncestorOf(f));
@@ -32,15 +42,31 @@ bool contieneFocus(const QWidget* widget) {
 class FiltroFocus : public QObject {
 public:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (eUnClic(evento->type()) && g_clicRifiutato && oggetto->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(oggetto);
+            if (w == g_clicRifiutato || g_clicRifiutato->isAncestorOf(w)) {
+                if (evento->type() == QEvent::MouseButtonRelease) g_clicRifiutato = nullptr;
+                return true;
+            }
+        }
         if (evento->type() != QEvent::FocusIn || !oggetto->isWidgetType()) return false;
         const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
         Controllo* controllo = Controllo::di(static_cast<QWidget*>(oggetto));
         if (!controllo || !controllo->Visible() || !controllo->puoAvereFocus()) return false;
         if (eUnRitorno(motivo, controllo)) return false;
+        bool spostato = true;
         try {
-            GestoreFocus::sposta(controllo);
+            spostato = GestoreFocus::sposta(controllo);
         } catch (const RuntimeError& e) {
             MsgBox(rapportoErrore(controllo->Name(), e));
+        }
+        if (!spostato) {
+            // Qt has already moved its focus: give it back, and let the
+            // click that caused the move do nothing.
+            if (motivo == Qt::MouseFocusReason) g_clicRifiutato = controllo->widget();
+            if (Controllo* rimasto = GestoreFocus::attuale())
+                rimasto->widget()->setFocus(Qt::OtherFocusReason);
+            return false;
         }
         // A LostFocus handler may have hidden and shown again the control
         // being entered, which takes Qt's focus away from it.
@@ -57,9 +83,14 @@ Controllo* GestoreFocus::attuale() {
     return g_corrente;
 }
 
-void GestoreFocus::sposta(Controllo* nuovo) {
-    if (nuovo == g_corrente) return;
+bool GestoreFocus::sposta(Controllo* nuovo) {
+    if (nuovo == g_corrente) return true;
     Controllo* vecchio = g_corrente;
+    if (vecchio && nuovo && nuovo->CausesValidation() && vecchio->Validate.connesso()) {
+        bool Cancel = false;
+        vecchio->Validate(Cancel);
+        if (Cancel) return false;
+    }
     // A control that a LostFocus handler leaves again at once never had the
     // focus: it gets neither GotFocus nor LostFocus.
     const bool vecchioArrivato = vecchio != g_inArrivo;
@@ -75,6 +106,7 @@ void GestoreFocus::sposta(Controllo* nuovo) {
     g_inArrivo = inArrivoPrima;
     // A LostFocus handler may itself have moved the focus on.
     if (nuovo && g_corrente == nuovo) nuovo->GotFocus();
+    return true;
 }
 
 void GestoreFocus::dimentica(Controllo* controllo) {

@@ -10,8 +10,10 @@ namespace GestoreFocus {
 
 Controllo* attuale();
 // LostFocus on the control that had the focus, then GotFocus on the new one;
-// nothing when the focus stays where it is.
-void sposta(Controllo* nuovo);
+// nothing when the focus stays where it is. When the new control causes
+// validation, Validate of the old one comes first and may refuse the move:
+// the focus then stays and sposta returns false.
+bool sposta(Controllo* nuovo);
 // A control that goes away loses the focus silently.
 void dimentica(Controllo* controllo);
 // Follows the moves the user makes with the mouse and the keyboard, and the

@@ -4,8 +4,13 @@
 #include "platform/RuntimeError.h"
 #include "platform/qt/CodiceCarattere.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <algorithm>
@@ -39,6 +44,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
+        if (e->matches(QKeySequence::Paste)) {
+            e->accept();
+            incolla(QClipboard::Clipboard);
+            return;
+        }
         const int codice = codiceCarattere(*e);
         if (codice == 0) {
             QLineEdit::keyPressEvent(e);
@@ -67,7 +77,23 @@ protected:
         doppio_ = true;
         QLineEdit::mouseDoubleClickEvent(e);
     }
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        QMenu* menu = createStandardContextMenu();
+        if (QAction* incolla = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+            disconnect(incolla, &QAction::triggered, nullptr, nullptr);
+            connect(incolla, &QAction::triggered, this,
+                    [this] { this->incolla(QClipboard::Clipboard); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->globalPos());
+    }
     void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::MiddleButton) {
+            // The selection pasted with the middle button goes through the same filter.
+            e->accept();
+            if (QGuiApplication::clipboard()->supportsSelection()) incolla(QClipboard::Selection);
+            return;
+        }
         const bool click = premuto_ && !doppio_ && e->button() == Qt::LeftButton &&
                            rect().contains(e->position().toPoint());
         premuto_ = doppio_ = false;
@@ -76,6 +102,28 @@ protected:
     }
 
 private:
+    // Pasted text goes in as if typed: each character through KeyPress, which
+    // may drop or change it, and a paste beyond MaxLength is refused whole.
+    void incolla(QClipboard::Mode modo) {
+        if (isReadOnly()) return;
+        const QString testo = QGuiApplication::clipboard()->text(modo);
+        QString passato;
+        const QPointer<CasellaQt> vivo(this);
+        for (const QChar c : testo) {
+            if (!c.isPrint()) continue;
+            QByteArray ansi;
+            aggiungiCp1252(ansi, QString(c));
+            int KeyAscii = static_cast<unsigned char>(ansi.at(0));
+            box_.daUtente([&] { box_.KeyPress(KeyAscii); });
+            if (!vivo) return;
+            if (KeyAscii >= 32) passato += carattere(KeyAscii);
+        }
+        if (passato.isEmpty()) return;
+        const int massimo = box_.MaxLength();
+        if (massimo > 0 && text().size() - selectedText().size() + passato.size() > massimo) return;
+        insert(passato);
+    }
+
     void inserisci(QKeyEvent* e) {
         const int massimo = box_.MaxLength();
         if (massimo > 0 && inserisceTesto(*e) &&

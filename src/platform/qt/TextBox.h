@@ -10,8 +10,9 @@ class QWidget;
 // and Backspace 8 included) raises KeyPress before the character goes in: the
 // handler may set the code to 0 to drop the key or change it to another
 // character; the key then goes to this box even when the handler moved the
-// focus on. MaxLength limits what the user types or pastes; a text set by code
-// is never cut. Change follows every change of the text, by code or by the user.
+// focus on. Pasted text passes KeyPress character by character, as if typed.
+// MaxLength limits what the user types or pastes; a text set by code is never cut. Change follows
+// every change of the text, by code or by the user.
 class TextBox : public Controllo {
 public:
     TextBox(QWidget* genitore, const QString& nome);

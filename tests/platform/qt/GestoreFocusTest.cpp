@@ -156,3 +156,52 @@ TEST_F(FocusTest, UnErroreNonRaccoltoInUnGestoreVieneSegnalato) {
 }
 
 } // namespace
+
+namespace {
+
+// a refuses to be left with Validate: the focus stays, and the click on the
+// button that tried to take it is not carried out.
+TEST_F(FocusTest, ValidateCheRifiutaTieneIlFocusEAnnullaIlClic) {
+    int convalide = 0;
+    bool rifiuta = true;
+    a.Validate.connetti([&](bool& Cancel) {
+        ++convalide;
+        Cancel = rifiuta;
+    });
+    int clic = 0;
+    c.Click.connetti([&] { ++clic; });
+    const std::vector<std::pair<const char*, std::function<void()>>> modi = {
+        {"clic", [this] { QTest::mouseClick(c.widget(), Qt::LeftButton); }},
+        {"tab", [this] { QTest::keyClick(a.widget(), Qt::Key_Tab); }},
+        {"codice", [this] { b.SetFocus(); }},
+    };
+    for (const auto& [nome, sposta] : modi) {
+        SCOPED_TRACE(nome);
+        convalide = 0;
+        sposta();
+        EXPECT_EQ(convalide, 1);
+        EXPECT_TRUE(log.isEmpty());
+        EXPECT_EQ(GestoreFocus::attuale(), &a);
+        EXPECT_EQ(QApplication::focusWidget(), a.widget());
+    }
+    EXPECT_EQ(clic, 0);
+    // Accepted, the same click moves the focus and is carried out.
+    rifiuta = false;
+    QTest::mouseClick(c.widget(), Qt::LeftButton);
+    EXPECT_EQ(log, QStringList({"a-", "c+"}));
+    EXPECT_EQ(clic, 1);
+}
+
+TEST_F(FocusTest, UnControlloSenzaCausesValidationNonFaConvalidare) {
+    int convalide = 0;
+    a.Validate.connetti([&](bool& Cancel) {
+        ++convalide;
+        Cancel = true;
+    });
+    b.setCausesValidation(false);
+    QTest::mouseClick(b.widget(), Qt::LeftButton);
+    EXPECT_EQ(convalide, 0);
+    EXPECT_EQ(GestoreFocus::attuale(), &b);
+}
+
+} // namespace

@@ -145,3 +145,32 @@ TEST_F(TextBoxTest, UnErroreDelGestoreVieneSegnalatoEIlTastoEntra) {
 }
 
 } // namespace
+
+namespace {
+
+// Pasted text goes through KeyPress character by character, as if typed.
+TEST_F(TextBoxTest, IlTestoIncollatoPassaPerKeyPress) {
+    box.KeyPress.connetti([](int& k) {
+        if (k < '0' || k > '9') k = 0;
+    });
+    box.setMaxLength(4);
+    struct Caso {
+        const char* nome;
+        QString appunti;
+        QString atteso;
+    };
+    const Caso casi[] = {
+        {"solo le cifre", "1a2-3", "123"},
+        {"niente da incollare", "abc", ""},
+        {"oltre il limite rifiutato intero", "12345", ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        box.setText(QString());
+        QApplication::clipboard()->setText(c.appunti);
+        QTest::keySequence(box.widget(), QKeySequence::Paste);
+        EXPECT_EQ(box.Text(), c.atteso);
+    }
+}
+
+} // namespace
