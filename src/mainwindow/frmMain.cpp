@@ -1,6 +1,8 @@
 #include "mainwindow/frmMain.h"
 
 #include "platform/GestioneErrori.h"
+#include "platform/qt/Finestre.h"
+#include "statistics/frmGrafici.h"
 
 frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
     for (int n = 3; n <= 10; ++n) {
@@ -39,4 +41,5 @@ void frmMain::Form_Load() {
 void frmMain::Form_Unload(int& Cancel) {
     (void)Cancel;
     chiudiDescrizionePercorso();
+    Finestre::scarica<frmGrafici>();
 }

@@ -2,6 +2,8 @@
 #include "Finti.h"
 #include "platform/GestioneErrori.h"
 
+#include <QPainter>
+#include <QRectF>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,21 @@ TEST(Stampante, IlDocumentoRegistraOgniVocePaginaPerPagina) {
     EXPECT_EQ(doc.pagine[0].voci[5].immagine.size(), QSize(96, 48));
     ASSERT_NE(doc.pagine[0].trovaTesto(QStringLiteral("10,500")), nullptr);
     EXPECT_EQ(doc.pagine[0].trovaTesto(QStringLiteral("10,5")), nullptr);
+}
+
+TEST(Stampante, UnaFiguraStaAllaSuaMisuraEDisegnaNelRettangoloDato) {
+    ServiziFinti servizi;
+    QRectF ricevuto;
+    Figura figura{QSizeF(760, 480), [&](QPainter&, const QRectF& r) { ricevuto = r; }};
+    Printer().PaintPicture(figura, 15, 3);
+    Printer().EndDoc();
+    ASSERT_EQ(servizi.stampante.stampati.size(), 1u);
+    confronta(servizi.stampante.stampati[0].pagine[0],
+              {{Tipo::Figura, 15, 3, 15 + 760 / 8.0, 3 + 480 / 16.0, {}, 0, false}});
+    const VoceStampa& voce = servizi.stampante.stampati[0].pagine[0].voci[0];
+    QPainter p;
+    voce.figura.disegna(p, QRectF(1, 2, 3, 4));
+    EXPECT_EQ(ricevuto, QRectF(1, 2, 3, 4));
 }
 
 TEST(Stampante, OrientamentoImpostatoPrimaDiStampareValeDallaPrimaPagina) {

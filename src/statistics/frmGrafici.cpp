@@ -1,0 +1,137 @@
+#include "statistics/frmGrafici.h"
+
+#include "data/Module1.h"
+#include "data/Statistiche.h"
+#include "platform/GestioneErrori.h"
+#include "platform/Regionali.h"
+#include "platform/Stampante.h"
+
+#include <QColor>
+
+using namespace Module1;
+
+namespace {
+constexpr int kLarghezzaGrafici = 11880;
+constexpr int kAltezzaGrafici = 8280;
+constexpr int kTopPulsanti = 7725;
+constexpr int kLarghezzaPulsante = 1515;
+constexpr int kAltezzaPulsante = 285;
+// A Single shows at most seven significant digits.
+constexpr int kCifreSingle = 7;
+const QColor kSfondo(222, 230, 242);
+const QColor kCornice(128, 128, 128);
+const QColor kRiempimento(192, 192, 192);
+
+// A silver frame behind a button.
+void cornice(Shape& forma, const CommandButton& pulsante) {
+    forma.Move(pulsante.Left() - 120, pulsante.Top() - 105, kLarghezzaPulsante + 240,
+               kAltezzaPulsante + 210);
+    forma.setBorderColor(kCornice);
+    forma.setFillColor(kRiempimento);
+    forma.setFillStyle(0);
+}
+} // namespace
+
+frmGrafici::frmGrafici() : Form(QStringLiteral("frmGrafici")) {
+    disponi();
+    cmdStampa.Click.connetti([this] { cmdStampa_Click(); });
+    cmdEsci.Click.connetti([this] { cmdEsci_Click(); });
+}
+
+void frmGrafici::disponi() {
+    setCaption(QStringLiteral("Grafici"));
+    setClientSize(kLarghezzaGrafici, kAltezzaGrafici);
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    setBackColor(kSfondo);
+
+    // The chart's size is the size of its printed picture: it fits the page's frame.
+    MSChart1.Move(240, 240, 11400, 7200);
+    shp1.Move(120, 120, 11640, 7440);
+    shp1.setBorderColor(kCornice);
+    shp1.setBorderWidth(2);
+
+    cmdStampa.setCaption(QStringLiteral("Stampa"));
+    cmdStampa.Move(8100, kTopPulsanti, kLarghezzaPulsante, kAltezzaPulsante);
+    cornice(shpStampa, cmdStampa);
+    cmdEsci.setCaption(QStringLiteral("Esci"));
+    cmdEsci.Move(10005, kTopPulsanti, kLarghezzaPulsante, kAltezzaPulsante);
+    cornice(shpEsci, cmdEsci);
+}
+
+void frmGrafici::MostraGrafico(const QString& titolo) {
+    conRapporto(QStringLiteral("MostraGrafico"), [&] {
+        MSChart1.setChartType(vb::VtChChartType2dBar);
+        MSChart1.setTitleText(titolo);
+        int n = 0;
+        for (int i = 1; i <= kVociStatistica; ++i)
+            if (Frequenze[i].Frequenza > 0) ++n;
+        MSChart1.setRowCount(n);
+        MSChart1.setColumnCount(1);
+        for (int i = 1; i <= kVociStatistica; ++i) {
+            const VoceStatistica& voce = Frequenze[i];
+            if (voce.Frequenza <= 0) continue;
+            MSChart1.setColumn(1);
+            MSChart1.setRow(i);
+            MSChart1.setData(QString::number(voce.Frequenza));
+            // The runner and weight statistics count numbers, without a text.
+            MSChart1.setRowLabel(voce.Descrizione.isEmpty() ? QString::number(voce.Valore)
+                                                            : voce.Descrizione);
+        }
+    });
+}
+
+void frmGrafici::MostraGraficoMedia(const MedieCorse& Medie) {
+    conRapporto(QStringLiteral("MostraGraficoMedia"), [&] {
+        MSChart1.setChartType(vb::VtChChartType2dLine);
+        MSChart1.setTitleText(QStringLiteral("Velocità Media per Km"));
+        update();
+        int n = 0;
+        for (int k = 1; k <= kMedieGrafico; ++k)
+            if (Medie[k] > 0) ++n;
+        MSChart1.setRowCount(1);
+        MSChart1.setColumnCount(n);
+        MSChart1.setRowLabel(QStringLiteral("Tempo"));
+        int c = 0;
+        for (int k = 1; k <= kMedieGrafico; ++k) {
+            if (!(Medie[k] > 0)) continue;
+            MSChart1.setColumn(++c);
+            MSChart1.setRow(1);
+            const QString testo = numeroSistema(Medie[k], kCifreSingle);
+            MSChart1.setData(testo);
+            MSChart1.setColumnLabel(testo);
+        }
+    });
+}
+
+// The chart is drawn straight onto the page: the user's clipboard is left as it was.
+void frmGrafici::cmdStampa_Click() {
+    cmdStampa.setEnabled(false);
+    conRapporto(QStringLiteral("STAMPA"), [this] {
+        // An error drops the half-built page, so the next printout starts clean.
+        GuardiaDocumento guardia;
+        Stampante& p = Printer();
+        p.setScaleMode(vb::Characters);
+        p.setOrientation(vb::PRORLandscape);
+        p.setPaperSize(vb::PRPSA4);
+        // The date line is the page's only text.
+        p.setFontBold(true);
+        p.setFontItalic(false);
+        p.setFontUnderline(false);
+        p.setFontStrikethru(false);
+        p.setPrintQuality(vb::PRPQHigh);
+        p.setFontName(QStringLiteral("Times New Roman"));
+        p.setFontSize(8);
+        p.setCurrentX(125);
+        p.setCurrentY(0);
+        p.Print(dataBreve(DataCorrente));
+        p.setFontSize(12);
+        p.Line(2, 1, 132, 47, Stampante::TipoLinea::Riquadro);
+        p.PaintPicture(MSChart1.Picture(), 15, 3);
+        p.EndDoc();
+    });
+    cmdStampa.setEnabled(true);
+}
+
+void frmGrafici::cmdEsci_Click() {
+    Unload();
+}
