@@ -109,17 +109,10 @@ void frmGrafici::cmdStampa_Click() {
     conRapporto(QStringLiteral("STAMPA"), [this] {
         // An error drops the half-built page, so the next printout starts clean.
         GuardiaDocumento guardia;
+        impostaStampa(vb::PRORLandscape);
         Stampante& p = Printer();
-        p.setScaleMode(vb::Characters);
-        p.setOrientation(vb::PRORLandscape);
-        p.setPaperSize(vb::PRPSA4);
         // The date line is the page's only text.
         p.setFontBold(true);
-        p.setFontItalic(false);
-        p.setFontUnderline(false);
-        p.setFontStrikethru(false);
-        p.setPrintQuality(vb::PRPQHigh);
-        p.setFontName(QStringLiteral("Times New Roman"));
         p.setFontSize(8);
         p.setCurrentX(125);
         p.setCurrentY(0);

@@ -19,10 +19,6 @@ void DatiGrafico::ridimensiona(int nuoveRighe, int nuoveColonne) {
     valori = std::move(nuovi);
     righe = nuoveRighe;
     colonne = nuoveColonne;
-    while (etichetteRighe.size() < righe)
-        etichetteRighe.append(QString());
-    while (etichetteColonne.size() < colonne)
-        etichetteColonne.append(QString());
     etichetteRighe.resize(righe);
     etichetteColonne.resize(colonne);
 }
