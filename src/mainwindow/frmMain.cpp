@@ -3,6 +3,7 @@
 #include "platform/GestioneErrori.h"
 #include "platform/qt/Finestre.h"
 #include "statistics/frmGrafici.h"
+#include "statistics/frmStatistiche1.h"
 
 frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
     for (int n = 3; n <= 10; ++n) {
@@ -29,6 +30,7 @@ void frmMain::collegaEventi() {
     collegaComandi();
     collegaCorsaDelGiorno();
     collegaStampa();
+    collegaStatistiche();
     collegaListePrelievo();
 }
 
@@ -41,5 +43,6 @@ void frmMain::Form_Load() {
 void frmMain::Form_Unload(int& Cancel) {
     (void)Cancel;
     chiudiDescrizionePercorso();
+    Finestre::scarica<frmStatistiche1>();
     Finestre::scarica<frmGrafici>();
 }

@@ -13,22 +13,26 @@ using namespace Module1;
 namespace {
 constexpr int kLarghezzaGrafici = 11880;
 constexpr int kAltezzaGrafici = 8280;
-constexpr int kTopPulsanti = 7725;
-constexpr int kLarghezzaPulsante = 1515;
-constexpr int kAltezzaPulsante = 285;
+// The chart's size is the size of its printed picture: it fits the page's frame.
+constexpr int kMarginiGrafico = 240;
+constexpr int kLarghezzaGrafico = 11400;
+constexpr int kAltezzaGrafico = 7200;
+constexpr int kTopPulsantiGrafici = 7620;
+constexpr int kLarghezzaPulsanteGrafici = 1320;
+constexpr int kAltezzaPulsanteGrafici = 420;
+constexpr int kBordoCorniceGrafici = 60;
 // A Single shows at most seven significant digits.
 constexpr int kCifreSingle = 7;
-const QColor kSfondo(222, 230, 242);
-const QColor kCornice(128, 128, 128);
-const QColor kRiempimento(192, 192, 192);
+// The look of the statistics window.
+const QColor kSfondoGrafici(196, 214, 232);
+const QColor kBluGrafici(0, 0, 128);
 
-// A silver frame behind a button.
-void cornice(Shape& forma, const CommandButton& pulsante) {
-    forma.Move(pulsante.Left() - 120, pulsante.Top() - 105, kLarghezzaPulsante + 240,
-               kAltezzaPulsante + 210);
-    forma.setBorderColor(kCornice);
-    forma.setFillColor(kRiempimento);
-    forma.setFillStyle(0);
+// A blue frame just around a control.
+void circonda(Shape& cornice, const Controllo& c) {
+    cornice.Move(c.Left() - kBordoCorniceGrafici, c.Top() - kBordoCorniceGrafici,
+                 c.Width() + 2 * kBordoCorniceGrafici, c.Height() + 2 * kBordoCorniceGrafici);
+    cornice.setBorderColor(kBluGrafici);
+    cornice.setBorderWidth(2);
 }
 } // namespace
 
@@ -42,20 +46,22 @@ void frmGrafici::disponi() {
     setCaption(QStringLiteral("Grafici"));
     setClientSize(kLarghezzaGrafici, kAltezzaGrafici);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
-    setBackColor(kSfondo);
+    setBackColor(kSfondoGrafici);
 
-    // The chart's size is the size of its printed picture: it fits the page's frame.
-    MSChart1.Move(240, 240, 11400, 7200);
-    shp1.Move(120, 120, 11640, 7440);
-    shp1.setBorderColor(kCornice);
-    shp1.setBorderWidth(2);
+    MSChart1.Move(kMarginiGrafico, kMarginiGrafico, kLarghezzaGrafico, kAltezzaGrafico);
+    circonda(shp1, MSChart1);
 
-    cmdStampa.setCaption(QStringLiteral("Stampa"));
-    cmdStampa.Move(8100, kTopPulsanti, kLarghezzaPulsante, kAltezzaPulsante);
-    cornice(shpStampa, cmdStampa);
     cmdEsci.setCaption(QStringLiteral("Esci"));
-    cmdEsci.Move(10005, kTopPulsanti, kLarghezzaPulsante, kAltezzaPulsante);
-    cornice(shpEsci, cmdEsci);
+    const int destra = kMarginiGrafico + kLarghezzaGrafico;
+    cmdEsci.Move(destra - kLarghezzaPulsanteGrafici, kTopPulsantiGrafici, kLarghezzaPulsanteGrafici,
+                 kAltezzaPulsanteGrafici);
+    cmdStampa.setCaption(QStringLiteral("Stampa"));
+    cmdStampa.Move(destra - 2 * kLarghezzaPulsanteGrafici - kMarginiGrafico, kTopPulsantiGrafici,
+                   kLarghezzaPulsanteGrafici, kAltezzaPulsanteGrafici);
+    circonda(shpStampa, cmdStampa);
+    circonda(shpEsci, cmdEsci);
+    for (CommandButton* b : {&cmdStampa, &cmdEsci})
+        b->widget()->setCursor(Qt::PointingHandCursor);
 }
 
 void frmGrafici::MostraGrafico(const QString& titolo) {

@@ -1,3 +1,4 @@
+#include "FinestraStatistiche.h"
 #include "Finti.h"
 #include "SchedaAperta.h"
 #include "data/Module1.h"
@@ -264,6 +265,55 @@ TEST_F(StampaGrafico, IlPdfPortaIlGraficoDisegnatoComeTesto) {
     // Drawn at the printer's resolution, not pasted as pixels: its words are text.
     for (const char* parola : {"15/03/2026", "Percorso", "Parco", "Lago", "Colle"})
         EXPECT_TRUE(testo.contains(QString::fromLatin1(parola))) << parola << qPrintable(testo);
+}
+
+class GraficoDellaStatistica : public FinestraStatistiche {
+protected:
+    void TearDown() override {
+        Finestre::scarica<frmGrafici>();
+        FinestraStatistiche::TearDown();
+    }
+    // The bars expected: every counted row of Frequenze, its value and count.
+    static std::vector<std::pair<std::string, std::string>> righeContate() {
+        std::vector<std::pair<std::string, std::string>> r;
+        for (int i = 1; i <= kVociStatistica && Frequenze[i].Frequenza > 0; ++i)
+            r.emplace_back(Frequenze[i].Descrizione.isEmpty()
+                               ? std::to_string(Frequenze[i].Valore)
+                               : Frequenze[i].Descrizione.toStdString(),
+                           std::to_string(Frequenze[i].Frequenza));
+        return r;
+    }
+    void confrontaConLaTabella(Grafico& g) {
+        std::vector<std::pair<const char*, const char*>> attese;
+        const auto righe = righeContate();
+        for (const auto& [valore, conta] : righe)
+            attese.emplace_back(valore.c_str(), conta.c_str());
+        ASSERT_FALSE(attese.empty());
+        confronta(g, attese);
+    }
+};
+
+TEST_F(GraficoDellaStatistica, GraficoMostraLaTabellaSottoIlTitoloDellaFinestra) {
+    conta(CampoStatistica::Percorso);
+    w->cmGrafico.Click();
+    frmGrafici* g = Finestre::trova<frmGrafici>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->MSChart1.TitleText(), QStringLiteral("Percorso"));
+    confrontaConLaTabella(g->MSChart1);
+
+    // Again after a second statistic: the same window, the new table and title.
+    conta(CampoStatistica::Corridori);
+    w->cmGrafico.Click();
+    EXPECT_EQ(Finestre::trova<frmGrafici>(), g);
+    EXPECT_EQ(g->MSChart1.TitleText(), QStringLiteral("Corridori"));
+    confrontaConLaTabella(g->MSChart1);
+
+    // A value list of the search window refills the table but not the title.
+    ContaFrequenze(CampoStatistica::Meteo);
+    w->cmGrafico.Click();
+    EXPECT_EQ(g->MSChart1.TitleText(), QStringLiteral("Corridori"));
+    confrontaConLaTabella(g->MSChart1);
+    EXPECT_TRUE(servizi.messaggi.mostrati.empty());
 }
 
 class GraficiEFinestraPrincipale : public SchedaAperta {};
