@@ -42,19 +42,6 @@ void confronta(const PaginaStampa& pagina, const std::vector<VoceAttesa>& attese
     }
 }
 
-void impostazioneComune(Stampante& p, int orientamento) {
-    p.setScaleMode(vb::Characters);
-    p.setOrientation(orientamento);
-    p.setPaperSize(vb::PRPSA4);
-    p.setFontBold(false);
-    p.setFontItalic(false);
-    p.setFontUnderline(false);
-    p.setFontStrikethru(false);
-    p.setPrintQuality(vb::PRPQHigh);
-    p.setFontName(QStringLiteral("Times New Roman"));
-    p.setFontSize(12);
-}
-
 void scrivi(Stampante& p, double colonna, double riga, const QString& testo) {
     p.setCurrentX(colonna);
     p.setCurrentY(riga);
@@ -66,7 +53,7 @@ void scrivi(Stampante& p, double colonna, double riga, const QString& testo) {
 TEST(Stampante, IlDocumentoRegistraOgniVocePaginaPerPagina) {
     ServiziFinti servizi;
     Stampante& p = Printer();
-    impostazioneComune(p, vb::PRORPortrait);
+    impostaStampa(vb::PRORPortrait);
     p.Line(3, 1, 94, 48, Stampante::TipoLinea::Riquadro);
     scrivi(p, 40, 2, QStringLiteral("15/03/2026"));
     p.setFontSize(11);
@@ -123,7 +110,7 @@ TEST(Stampante, UnaFiguraStaAllaSuaMisuraEDisegnaNelRettangoloDato) {
 
 TEST(Stampante, OrientamentoImpostatoPrimaDiStampareValeDallaPrimaPagina) {
     ServiziFinti servizi;
-    impostazioneComune(Printer(), vb::PRORLandscape);
+    impostaStampa(vb::PRORLandscape);
     scrivi(Printer(), 124, 0, QStringLiteral("15/03/2026"));
     Printer().EndDoc();
     ASSERT_EQ(servizi.stampante.stampati.size(), 1u);
@@ -169,7 +156,7 @@ TEST(Stampante, UnNumeroSiStampaConUnoSpazioDavantiSeNonNegativo) {
 TEST(Stampante, EndDocConsegnaUnaVoltaERiportaLaStampanteAlleImpostazioniIniziali) {
     ServiziFinti servizi;
     Stampante& p = Printer();
-    impostazioneComune(p, vb::PRORLandscape);
+    impostaStampa(vb::PRORLandscape);
     p.setFontBold(true);
     scrivi(p, 10, 10, QStringLiteral("uno"));
     scrivi(p, 10, 11, QStringLiteral("due"));
@@ -185,7 +172,7 @@ TEST(Stampante, EndDocConsegnaUnaVoltaERiportaLaStampanteAlleImpostazioniInizial
     EXPECT_EQ(p.CurrentY(), 0);
 
     // Settings alone start no document.
-    impostazioneComune(p, vb::PRORPortrait);
+    impostaStampa(vb::PRORPortrait);
     p.EndDoc();
     EXPECT_EQ(servizi.stampante.aperture, 1);
     EXPECT_EQ(servizi.stampante.stampati.size(), 1u);
@@ -219,7 +206,7 @@ TEST(Stampante, UnErroreDellaStampanteInterrompeEScartaIlDocumento) {
             bool finito = false;
             const bool riuscita = conSegnalazione(QStringLiteral("STAMPA - ERRORE : "), [&] {
                 GuardiaDocumento guardia;
-                impostazioneComune(Printer(), vb::PRORLandscape);
+                impostaStampa(vb::PRORLandscape);
                 scrivi(Printer(), 1, 1, QStringLiteral("prima"));
                 Printer().EndDoc();
                 finito = true;
