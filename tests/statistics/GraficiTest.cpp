@@ -103,6 +103,19 @@ TEST_F(Grafici, LeBarreSonoLaTabellaInOrdineSottoIlTitoloDellaStatistica) {
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
 }
 
+// A table with a gap (never left by a statistic) stops the chart where it
+// fails; the error is reported under the filler's name.
+TEST_F(Grafici, UnErroreSiRiportaColNomeEIlGraficoRestaDovEraArrivato) {
+    tabella({{}, {QStringLiteral("Lago"), 0, 3}});
+    frmGrafici& f = grafici();
+    f.MostraGrafico(QStringLiteral("Percorso"));
+    ASSERT_EQ(servizi.messaggi.prompts().size(), 1);
+    EXPECT_TRUE(
+        servizi.messaggi.prompts()[0].startsWith(QStringLiteral("MostraGrafico - ERRORE : 380 ")));
+    EXPECT_EQ(f.MSChart1.TitleText(), QStringLiteral("Percorso"));
+    EXPECT_EQ(f.MSChart1.RowCount(), 1);
+}
+
 TEST_F(Grafici, UnaStatisticaSenzaValoriEUnaRicercaSenzaMedieNonHannoPunti) {
     frmGrafici& f = grafici();
     f.MostraGrafico(QStringLiteral("Peso"));
