@@ -2,6 +2,7 @@
 
 #include "data/Module1.h"
 #include "platform/GestioneErrori.h"
+#include "platform/ImpostazioniStampa.h"
 #include "platform/Regionali.h"
 #include "platform/Stampante.h"
 
@@ -17,20 +18,6 @@ constexpr int kColonnaValoreSinistra = 13;
 constexpr int kColonnaContaSinistra = 43;
 constexpr int kColonnaValoreDestra = 53;
 constexpr int kColonnaContaDestra = 83;
-
-void impostaStampante() {
-    Stampante& p = Printer();
-    p.setScaleMode(vb::Characters);
-    p.setOrientation(vb::PRORPortrait);
-    p.setPaperSize(vb::PRPSA4);
-    p.setFontBold(false);
-    p.setFontItalic(false);
-    p.setFontUnderline(false);
-    p.setFontStrikethru(false);
-    p.setPrintQuality(vb::PRPQHigh);
-    p.setFontName(QStringLiteral("Times New Roman"));
-    p.setFontSize(12);
-}
 
 void posiziona(int colonna, int riga) {
     Printer().setCurrentX(colonna);
@@ -52,7 +39,7 @@ void stampaVoce(const VoceStatistica& voce, bool numerica, int colonnaValore, in
 }
 
 void stampaTabella() {
-    impostaStampante();
+    impostaStampaComune(vb::PRORPortrait);
     Stampante& p = Printer();
     p.setFontSize(8);
     posiziona(80, 0);
