@@ -1,6 +1,9 @@
 #include "mainwindow/frmMain.h"
 
 #include "platform/GestioneErrori.h"
+#include "platform/qt/Finestre.h"
+#include "statistics/frmGrafici.h"
+#include "statistics/frmStatistiche1.h"
 
 frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
     for (int n = 3; n <= 10; ++n) {
@@ -27,6 +30,7 @@ void frmMain::collegaEventi() {
     collegaComandi();
     collegaCorsaDelGiorno();
     collegaStampa();
+    collegaStatistiche();
     collegaListePrelievo();
 }
 
@@ -39,4 +43,6 @@ void frmMain::Form_Load() {
 void frmMain::Form_Unload(int& Cancel) {
     (void)Cancel;
     chiudiDescrizionePercorso();
+    Finestre::scarica<frmStatistiche1>();
+    Finestre::scarica<frmGrafici>();
 }

@@ -115,15 +115,26 @@ void Stampante::Line(double x1, double y1, double x2, double y2, TipoLinea tipo)
     y_ = y2;
 }
 
-void Stampante::PaintPicture(const QImage& immagine, double x, double y) {
+VoceStampa Stampante::voceImmagine(VoceStampa::Tipo tipo, const QSizeF& pixel, double x, double y) {
     VoceStampa voce;
-    voce.tipo = VoceStampa::Tipo::Immagine;
+    voce.tipo = tipo;
     voce.x = x;
     voce.y = y;
-    const QSizeF pixel = immagine.deviceIndependentSize();
     voce.x2 = x + pixel.width() * kTwipsPerPixel / kTwipsPerColonna;
     voce.y2 = y + pixel.height() * kTwipsPerPixel / kTwipsPerRiga;
+    return voce;
+}
+
+void Stampante::PaintPicture(const QImage& immagine, double x, double y) {
+    VoceStampa voce =
+        voceImmagine(VoceStampa::Tipo::Immagine, immagine.deviceIndependentSize(), x, y);
     voce.immagine = immagine;
+    aggiungi(std::move(voce));
+}
+
+void Stampante::PaintPicture(const Figura& figura, double x, double y) {
+    VoceStampa voce = voceImmagine(VoceStampa::Tipo::Figura, figura.dimensione, x, y);
+    voce.figura = figura;
     aggiungi(std::move(voce));
 }
 

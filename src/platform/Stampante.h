@@ -81,6 +81,7 @@ public:
     // The picture at its own size (its size on the screen) with its top left
     // corner at column x, row y.
     void PaintPicture(const QImage& immagine, double x, double y);
+    void PaintPicture(const Figura& figura, double x, double y);
 
     void NewPage();
     // Sends the document; without any output there is nothing to send. The
@@ -97,6 +98,8 @@ private:
     void azzera();
     PaginaStampa& paginaPerDisegnare();
     void aggiungi(VoceStampa voce);
+    // A picture's item, placed at its own size.
+    static VoceStampa voceImmagine(VoceStampa::Tipo tipo, const QSizeF& pixel, double x, double y);
 
     DocumentoStampa documento_;
     bool aperto_ = false;
