@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Giorni.h"
 #include "data/ListaOrdinata.h"
 #include "platform/DialogoFile.h"
 #include "platform/qt/CommandButton.h"
@@ -18,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // The start window: the day card of the day shown, its editors and pick
 // lists, the year-to-date counters, the training and race panels and the menus.
@@ -230,7 +232,7 @@ public:
 
     // Pick lists and their files: frmMain_ListeFile.cpp.
     void InizializzaListe();
-    void SalvaListe();
+    bool SalvaListe(); // true when all seven were written
     void CaricaListe();
 
     // Start-up: frmMain_Avvio.cpp.
@@ -318,8 +320,8 @@ public:
     void preparaCartellaDati();
     // A data folder without files gets created when missing, and nometab.
     void completaCartellaVuota();
-    // What "Salva" writes into the data folder besides the diary.
-    void salvaFileDati();
+    // What "Salva" writes into the data folder besides the diary; true when all was written.
+    bool salvaFileDati();
     // Today, within DataMinima and DataMassima.
     QDate oggiNeiLimiti() const;
 
@@ -388,6 +390,11 @@ protected:
 
 private:
     std::array<std::unique_ptr<Label>, 8> lblNoteRighe;
+    // The card as shown, when VisualizzaGiorno could not show every stored value.
+    std::optional<RecordGiorno> schedaParziale_;
+    // The card's fields into a record; Giorno and Data are left alone.
+    void copiaScheda(RecordGiorno& g);
+    void impostaMetri(int metri);
     std::array<std::unique_ptr<TextBox>, 8> txtNoteRighe;
 
     void disponiControlli();
