@@ -79,7 +79,7 @@ void leggiGiorno(FileInput& in, RecordGiorno& r) {
 
 bool Module1::SalvaFileAnno(const QString& NomeFile) {
     return conSegnalazione(kPrefissoErrore, [&] {
-        Module1::ConservaSeGuasto(NomeFile);
+        ConservaSeGuasto(NomeFile);
         FileOutput out(NomeFile);
         for (int d = 1; d <= 366; ++d)
             scriviGiorno(out, Giorni[d]);

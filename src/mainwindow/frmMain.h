@@ -390,12 +390,12 @@ protected:
 
 private:
     std::array<std::unique_ptr<Label>, 8> lblNoteRighe;
+    std::array<std::unique_ptr<TextBox>, 8> txtNoteRighe;
     // The card as shown, when VisualizzaGiorno could not show every stored value.
     std::optional<RecordGiorno> schedaParziale_;
     // The card's fields into a record; Giorno and Data are left alone.
     void copiaScheda(RecordGiorno& g);
     void impostaMetri(int metri);
-    std::array<std::unique_ptr<TextBox>, 8> txtNoteRighe;
 
     void disponiControlli();
     void costruisciMenu();
