@@ -1,5 +1,6 @@
 #include "data/CalendarioGare.h"
 
+#include "data/FileLettiConErrore.h"
 #include "data/Module1.h"
 #include "platform/FileSequenziale.h"
 #include "platform/GestioneErrori.h"
@@ -57,18 +58,24 @@ void Module1::InizializzaCalendarioGare() {
 }
 
 void Module1::CaricaCalendarioGare() {
+    QString percorso;
     try {
-        FileInput in(PercorsoInCartellaDati(kNomeCalendario));
+        percorso = PercorsoInCartellaDati(kNomeCalendario);
+        FileInput in(percorso);
         for (int i = kPrimaGara; i <= kUltimaGara; ++i)
             leggi(in, Gare[i]);
+        RegistraLettura(percorso, false);
     } catch (const RuntimeError& e) {
+        RegistraLettura(percorso, true);
         MsgBox(kPrefissoErrore + e.description + QStringLiteral(" Calendario Gare"));
     }
 }
 
 bool Module1::SalvaCalendarioGare() {
     return conSegnalazione(kPrefissoErrore, [] {
-        FileOutput out(PercorsoInCartellaDati(kNomeCalendario));
+        const QString percorso = PercorsoInCartellaDati(kNomeCalendario);
+        ConservaSeGuasto(percorso);
+        FileOutput out(percorso);
         for (int i = kPrimaGara; i <= kUltimaGara; ++i)
             scrivi(out, Gare[i]);
         out.salva();

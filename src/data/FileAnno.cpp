@@ -1,5 +1,6 @@
 #include "data/FileAnno.h"
 
+#include "data/FileLettiConErrore.h"
 #include "data/Giorni.h"
 #include "platform/FileSequenziale.h"
 #include "platform/GestioneErrori.h"
@@ -78,6 +79,7 @@ void leggiGiorno(FileInput& in, RecordGiorno& r) {
 
 bool Module1::SalvaFileAnno(const QString& NomeFile) {
     return conSegnalazione(kPrefissoErrore, [&] {
+        ConservaSeGuasto(NomeFile);
         FileOutput out(NomeFile);
         for (int d = 1; d <= 366; ++d)
             scriviGiorno(out, Giorni[d]);
@@ -90,9 +92,12 @@ bool Module1::CaricaFileAnno(const QString& NomeFile) {
         FileInput in(NomeFile);
         for (int d = 1; d <= 366; ++d)
             leggiGiorno(in, Giorni[d]);
+        RegistraLettura(NomeFile, false);
         return true;
     } catch (const RuntimeError& e) {
-        if (e.number != Err::FileNonTrovato) MsgBox(testoErrore(QStringLiteral("**ERRORE : "), e));
+        const bool letto = e.number != Err::FileNonTrovato;
+        RegistraLettura(NomeFile, letto);
+        if (letto) MsgBox(testoErrore(QStringLiteral("**ERRORE : "), e));
         return false;
     }
 }

@@ -36,6 +36,8 @@ struct RecordGiorno {
     int16_t RipetizioniQuante = 0;
     int16_t RipetizioniTempi = 0;
     VbArray<QString, 0, 10> Note; // the card edits lines 3 to 10
+
+    bool operator==(const RecordGiorno&) const = default;
 };
 
 namespace Module1 {

@@ -1,5 +1,6 @@
 #include "data/ListePercorso.h"
 
+#include "data/FileLettiConErrore.h"
 #include "data/Module1.h"
 #include "platform/FileSequenziale.h"
 #include "platform/GestioneErrori.h"
@@ -56,7 +57,9 @@ void Module1::AzzeraPercorso(int16_t slot) {
 
 bool Module1::SalvaPercorsi() {
     return conSegnalazione(kPrefissoErrore, [] {
-        FileOutput out(PercorsoInCartellaDati(kNomeListePercorso));
+        const QString percorso = PercorsoInCartellaDati(kNomeListePercorso);
+        ConservaSeGuasto(percorso);
+        FileOutput out(percorso);
         for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
             scrivi(out, Percorsi[i]);
         out.salva();
@@ -64,11 +67,15 @@ bool Module1::SalvaPercorsi() {
 }
 
 void Module1::CaricaPercorsi() {
+    QString percorso;
     try {
-        FileInput in(PercorsoInCartellaDati(kNomeListePercorso));
+        percorso = PercorsoInCartellaDati(kNomeListePercorso);
+        FileInput in(percorso);
         for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
             leggi(in, Percorsi[i]);
+        RegistraLettura(percorso, false);
     } catch (const RuntimeError& e) {
+        RegistraLettura(percorso, true);
         MsgBox(kPrefissoErrore + e.description + QStringLiteral(" Liste Percorso"));
     }
 }

@@ -1,5 +1,6 @@
 #include "data/Tabella.h"
 
+#include "data/FileLettiConErrore.h"
 #include "data/Module1.h"
 #include "data/Testi.h"
 #include "platform/FileSequenziale.h"
@@ -104,6 +105,7 @@ void Module1::InizializzaTabella() {
 
 bool Module1::SalvaTabella(const QString& percorso) {
     return conSegnalazione(kPrefissoErrore, [&] {
+        ConservaSeGuasto(percorso);
         FileOutput out(percorso);
         for (int r = kPrimaRiga; r <= kUltimaRiga; ++r)
             scriviRiga(out, Tabella.Righe[r]);
@@ -113,12 +115,13 @@ bool Module1::SalvaTabella(const QString& percorso) {
 }
 
 void Module1::CaricaTabella(const QString& percorso) {
-    conSegnalazione(kPrefissoErrore, [&] {
+    const bool letta = conSegnalazione(kPrefissoErrore, [&] {
         FileInput in(percorso);
         for (int r = kPrimaRiga; r <= kUltimaRiga; ++r)
             leggiRiga(in, Tabella.Righe[r]);
         Tabella.DataInizio = in.leggiData();
     });
+    RegistraLettura(percorso, !letta);
 }
 
 bool Module1::SalvaNomeTabella() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Giorni.h"
 #include "data/ListaOrdinata.h"
 #include "data/Statistiche.h"
 #include "platform/DialogoFile.h"
@@ -19,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // The start window: the day card of the day shown, its editors and pick
 // lists, the year-to-date counters, the training and race panels and the menus.
@@ -231,7 +233,7 @@ public:
 
     // Pick lists and their files: frmMain_ListeFile.cpp.
     void InizializzaListe();
-    void SalvaListe();
+    bool SalvaListe(); // true when all seven were written
     void CaricaListe();
 
     // Start-up: frmMain_Avvio.cpp.
@@ -319,8 +321,8 @@ public:
     void preparaCartellaDati();
     // A data folder without files gets created when missing, and nometab.
     void completaCartellaVuota();
-    // What "Salva" writes into the data folder besides the diary.
-    void salvaFileDati();
+    // What "Salva" writes into the data folder besides the diary; true when all was written.
+    bool salvaFileDati();
     // Today, within DataMinima and DataMassima.
     QDate oggiNeiLimiti() const;
 
@@ -405,6 +407,11 @@ protected:
 private:
     std::array<std::unique_ptr<Label>, 8> lblNoteRighe;
     std::array<std::unique_ptr<TextBox>, 8> txtNoteRighe;
+    // The card as shown, when VisualizzaGiorno could not show every stored value.
+    std::optional<RecordGiorno> schedaParziale_;
+    // The card's fields into a record; Giorno and Data are left alone.
+    void copiaScheda(RecordGiorno& g);
+    void impostaMetri(int metri);
 
     void disponiControlli();
     void costruisciMenu();

@@ -301,8 +301,9 @@ void frmMain::mnuFileSave_Click() {
                 completaCartellaVuota();
             }
             mouse.SetPointer(vb::PuntatoreClessidra);
-            if (SalvaFileAnno(dlgCommonDialog.FileName)) FileModificato = 0;
-            salvaFileDati();
+            const bool diarioScritto = SalvaFileAnno(dlgCommonDialog.FileName);
+            // Every file is attempted; the edits count as saved only when all were written.
+            if (salvaFileDati() && diarioScritto) FileModificato = 0;
         } catch (const RuntimeError& e) {
             if (!eAnnullamento(e)) MsgBox(rapportoErrore(QStringLiteral("mnuFileSave"), e));
         }
@@ -330,10 +331,10 @@ void frmMain::mnuFileSaveAs_Click() {
                 continue;
             }
             mouse.SetPointer(vb::PuntatoreClessidra);
-            if (SalvaFileAnno(copia)) FileModificato = 0;
+            const bool diarioScritto = SalvaFileAnno(copia);
             CartellaDati = CAPTIONDIR(copia);
             completaCartellaVuota();
-            salvaFileDati();
+            if (salvaFileDati() && diarioScritto) FileModificato = 0;
             CartellaDati = cartella;
         } catch (const RuntimeError& e) {
             CartellaDati = cartella;
@@ -363,10 +364,11 @@ void frmMain::completaCartellaVuota() {
     SalvaNomeTabella();
 }
 
-void frmMain::salvaFileDati() {
-    SalvaListe();
-    SalvaPercorsi();
-    SalvaCalendarioGare();
+bool frmMain::salvaFileDati() {
+    const bool liste = SalvaListe();
+    const bool percorsi = SalvaPercorsi();
+    const bool gare = SalvaCalendarioGare();
+    return liste && percorsi && gare;
 }
 
 QDate frmMain::oggiNeiLimiti() const {

@@ -1,5 +1,6 @@
 #include "mainwindow/frmMain.h"
 
+#include "data/FileLettiConErrore.h"
 #include "data/Module1.h"
 #include "platform/FileSequenziale.h"
 #include "platform/GestioneErrori.h"
@@ -86,26 +87,33 @@ void frmMain::InizializzaListe() {
     });
 }
 
-void frmMain::SalvaListe() {
+bool frmMain::SalvaListe() {
+    bool tutte = true;
     for (const ListaSalvata& l : kListeSalvate) {
         const ListBox& lista = this->*l.lista;
-        conRapporto(QStringLiteral("SalvaLista") + QString::fromLatin1(l.parola), [&] {
-            FileOutput file(fileLista(l.parola));
+        tutte &= conRapporto(QStringLiteral("SalvaLista") + QString::fromLatin1(l.parola), [&] {
+            const QString percorso = fileLista(l.parola);
+            Module1::ConservaSeGuasto(percorso);
+            FileOutput file(percorso);
             for (int i = 0; i < lista.ListCount(); ++i)
                 file.scriviStringa(lista.List(i));
             file.salva();
         });
     }
+    return tutte;
 }
 
 void frmMain::CaricaListe() {
     for (const ListaSalvata& l : kListeSalvate) {
         ListBox& lista = this->*l.lista;
-        conRapporto(QString::fromLatin1(l.lettore), [&] {
-            FileInput file(fileLista(l.parola));
+        QString percorso;
+        const bool letta = conRapporto(QString::fromLatin1(l.lettore), [&] {
+            percorso = fileLista(l.parola);
+            FileInput file(percorso);
             lista.Clear();
             while (!file.fineFile())
                 lista.AddItem(file.leggiStringa());
         });
+        Module1::RegistraLettura(percorso, !letta);
     }
 }

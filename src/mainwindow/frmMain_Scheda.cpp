@@ -6,6 +6,7 @@
 #include "platform/VbRuntime.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace Module1;
 
@@ -15,68 +16,100 @@ constexpr int kMetriMassimiSpinner = 990;
 
 void frmMain::ImpostaDistanza(int km, int metri) {
     upKM.setValue(km);
+    impostaMetri(metri);
+}
+
+void frmMain::impostaMetri(int metri) {
     upMetri.setValue(std::min(metri, kMetriMassimiSpinner));
     upMetro.setValue(metri - upMetri.Value());
 }
 
 void frmMain::AssegnaCampi() {
     conRapporto(QStringLiteral("AssegnaCampi"), [this] {
+        // A day the card could not show whole keeps its record until the user
+        // changes the card: storing the half-shown card would lose what it lacks.
+        if (schedaParziale_ && schedaParziale_->Giorno == GiornoAnno) {
+            RecordGiorno ora = *schedaParziale_;
+            copiaScheda(ora);
+            if (ora == *schedaParziale_) return;
+        }
+        schedaParziale_.reset();
         if (FileModificato == 0) FileModificato = ControllaSave();
         RecordGiorno& g = Giorni[GiornoAnno];
         g.Giorno = GiornoAnno;
         g.Data = DataCorrente;
-        g.Percorso = lblImmisPercorso.Caption();
-        g.Lunghezza = lblImmisLunghezza.Caption();
-        g.Km = CInt(upKM.Value());
-        g.Metri = CInt(upMetri.Value() + upMetro.Value());
-        g.Modo = lblImmisModo.Caption();
-        g.Fondo = lblImmisFondo.Caption();
-        g.Tipo = lblImmisTipo.Caption();
-        g.OraInizio = CInt(upOraInizio.Value());
-        g.MinutiInizio = CInt(upMinutiInizio.Value());
-        g.SecondiInizio = CInt(upSecondiInizio.Value());
-        g.OraFine = CInt(upOraFine.Value());
-        g.MinutiFine = CInt(upMinutiFine.Value());
-        g.SecondiFine = CInt(upSecondiFine.Value());
-        g.TempoImpiegato = lblOutTempoImpiegato.Caption();
-        g.MediaKm = lblOutMediaKM.Caption();
-        for (int k = 0; k <= 100; ++k)
-            g.ListaKm[k].clear();
-        for (int k = 0; k < lstListaKM.ListCount(); ++k)
-            g.ListaKm[k] = lstListaKM.List(k);
-        g.Stagione = lblImmisStagione.Caption();
-        g.TempoAtm = lblImmisTempoAtm.Caption();
-        g.Temperatura = lblImmisTemperatura.Caption();
-        g.Corridori = CLng(upCorridori.Value());
-        g.Peso = CInt(upPeso.Value());
-        g.Ripetizioni = CInt(upRipetizioni.Value());
-        g.RipetizioniDistanza = CInt(upRipetizioniDistanza.Value());
-        g.RipetizioniQuante = CInt(upRipetizioniQuante.Value());
-        g.RipetizioniTempi = CInt(upRipetizioniTempi.Value());
-        for (int n = 3; n <= 10; ++n)
-            g.Note[n] = txtNoteN(n).Text();
+        copiaScheda(g);
     });
 }
 
+// Field by field into the record, so that an error keeps the earlier values of the fields after it.
+void frmMain::copiaScheda(RecordGiorno& g) {
+    g.Percorso = lblImmisPercorso.Caption();
+    g.Lunghezza = lblImmisLunghezza.Caption();
+    g.Km = CInt(upKM.Value());
+    g.Metri = CInt(upMetri.Value() + upMetro.Value());
+    g.Modo = lblImmisModo.Caption();
+    g.Fondo = lblImmisFondo.Caption();
+    g.Tipo = lblImmisTipo.Caption();
+    g.OraInizio = CInt(upOraInizio.Value());
+    g.MinutiInizio = CInt(upMinutiInizio.Value());
+    g.SecondiInizio = CInt(upSecondiInizio.Value());
+    g.OraFine = CInt(upOraFine.Value());
+    g.MinutiFine = CInt(upMinutiFine.Value());
+    g.SecondiFine = CInt(upSecondiFine.Value());
+    g.TempoImpiegato = lblOutTempoImpiegato.Caption();
+    g.MediaKm = lblOutMediaKM.Caption();
+    for (int k = 0; k <= 100; ++k)
+        g.ListaKm[k].clear();
+    for (int k = 0; k < lstListaKM.ListCount(); ++k)
+        g.ListaKm[k] = lstListaKM.List(k);
+    g.Stagione = lblImmisStagione.Caption();
+    g.TempoAtm = lblImmisTempoAtm.Caption();
+    g.Temperatura = lblImmisTemperatura.Caption();
+    g.Corridori = CLng(upCorridori.Value());
+    g.Peso = CInt(upPeso.Value());
+    g.Ripetizioni = CInt(upRipetizioni.Value());
+    g.RipetizioniDistanza = CInt(upRipetizioniDistanza.Value());
+    g.RipetizioniQuante = CInt(upRipetizioniQuante.Value());
+    g.RipetizioniTempi = CInt(upRipetizioniTempi.Value());
+    for (int n = 3; n <= 10; ++n)
+        g.Note[n] = txtNoteN(n).Text();
+}
+
 void frmMain::VisualizzaGiorno() {
+    schedaParziale_.reset();
     conRapporto(QStringLiteral("VisualizzaGiorno"), [this] {
         const RecordGiorno& g = Giorni[GiornoAnno];
+        // A value a control refuses (a Km beyond the spinner) must not stop the
+        // fields after it: each is shown on its own and the first refusal reported.
+        std::optional<RuntimeError> rifiuto;
+        const auto passo = [&rifiuto](auto&& mostra) {
+            try {
+                mostra();
+            } catch (const RuntimeError& e) {
+                if (!rifiuto) rifiuto = e;
+            }
+        };
         const auto testo = [](Label& etichetta, TextBox& casella, const QString& valore) {
             etichetta.setCaption(valore);
             casella.setText(valore);
         };
+        const auto numero = [&passo](UpDown& spinner, int valore) {
+            passo([&] { spinner.setValue(valore); });
+        };
         testo(lblImmisPercorso, txtPercorso, g.Percorso);
         testo(lblImmisLunghezza, txtLunghezza, g.Lunghezza);
-        ImpostaDistanza(g.Km, g.Metri);
+        numero(upKM, g.Km);
+        passo([&] { impostaMetri(g.Metri); });
         testo(lblImmisModo, txtModo, g.Modo);
         testo(lblImmisFondo, txtFondo, g.Fondo);
         testo(lblImmisTipo, txtTipo, g.Tipo);
-        upOraInizio.setValue(g.OraInizio);
-        upMinutiInizio.setValue(g.MinutiInizio);
-        upSecondiInizio.setValue(g.SecondiInizio);
-        upOraFine.setValue(g.OraFine);
-        upMinutiFine.setValue(g.MinutiFine);
-        upSecondiFine.setValue(g.SecondiFine);
+        numero(upOraInizio, g.OraInizio);
+        numero(upMinutiInizio, g.MinutiInizio);
+        numero(upSecondiInizio, g.SecondiInizio);
+        numero(upOraFine, g.OraFine);
+        numero(upMinutiFine, g.MinutiFine);
+        numero(upSecondiFine, g.SecondiFine);
         lblOutTempoImpiegato.setCaption(g.TempoImpiegato.isEmpty() ? QStringLiteral("0:00:00")
                                                                    : g.TempoImpiegato);
         lblOutMediaKM.setCaption(g.MediaKm.isEmpty() ? QStringLiteral("0:00") : g.MediaKm);
@@ -89,14 +122,20 @@ void frmMain::VisualizzaGiorno() {
         testo(lblImmisStagione, txtStagione, g.Stagione);
         testo(lblImmisTempoAtm, txtTempoAtm, g.TempoAtm);
         testo(lblImmisTemperatura, txtTemperatura, g.Temperatura);
-        upCorridori.setValue(g.Corridori);
-        upPeso.setValue(g.Peso);
-        upRipetizioni.setValue(g.Ripetizioni);
-        upRipetizioniDistanza.setValue(g.RipetizioniDistanza);
-        upRipetizioniQuante.setValue(g.RipetizioniQuante);
-        upRipetizioniTempi.setValue(g.RipetizioniTempi);
+        numero(upCorridori, g.Corridori);
+        numero(upPeso, g.Peso);
+        numero(upRipetizioni, g.Ripetizioni);
+        numero(upRipetizioniDistanza, g.RipetizioniDistanza);
+        numero(upRipetizioniQuante, g.RipetizioniQuante);
+        numero(upRipetizioniTempi, g.RipetizioniTempi);
         for (int n = 3; n <= 10; ++n)
             testo(lblNoteN(n), txtNoteN(n), g.Note[n]);
+        if (!rifiuto) return;
+        RecordGiorno mostrata = g;
+        mostrata.Giorno = GiornoAnno;
+        copiaScheda(mostrata);
+        schedaParziale_ = mostrata;
+        throw *rifiuto;
     });
 }
 
@@ -162,8 +201,11 @@ int16_t frmMain::ControllaSave() {
             {upRipetizioniTempi.Value(), g.RipetizioniTempi}};
         for (const auto& [carta, record] : numeri)
             if (carta != record) esito = 1;
-        for (int k = 0; k < lstListaKM.ListCount(); ++k)
-            if (diverso(lstListaKM.List(k), g.ListaKm[k])) esito = 1;
+        // Stored lines beyond the list's end count too: a removed line is a change.
+        const int righe = std::max(lstListaKM.ListCount(), 101);
+        for (int k = 0; k < righe; ++k)
+            if (diverso(k < lstListaKM.ListCount() ? lstListaKM.List(k) : QString(), g.ListaKm[k]))
+                esito = 1;
         for (int n = 3; n <= 10; ++n)
             if (diverso(txtNoteN(n).Text(), g.Note[n])) esito = 1;
         risultato = esito;

@@ -4,6 +4,7 @@ namespace {
 class OrologioDiSistema : public OrologioService {
 public:
     QDate oggi() override { return QDate::currentDate(); }
+    QDateTime adesso() override { return QDateTime::currentDateTime(); }
 };
 } // namespace
 
@@ -14,4 +15,8 @@ template <> OrologioService* Servizio<OrologioService>::predefinito() {
 
 QDate Oggi() {
     return ServizioOrologio::attuale().oggi();
+}
+
+QDateTime Adesso() {
+    return ServizioOrologio::attuale().adesso();
 }

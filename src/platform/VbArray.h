@@ -12,6 +12,7 @@ public:
 
     T& operator[](int i) { return dati_[offset(i)]; }
     const T& operator[](int i) const { return dati_[offset(i)]; }
+    bool operator==(const VbArray&) const = default;
 
 private:
     static std::size_t offset(int i) {

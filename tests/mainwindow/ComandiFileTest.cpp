@@ -1,6 +1,7 @@
 #include "AiutiFinestra.h"
 #include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
+#include "SenzaScavalcarePermessi.h"
 #include "data/FileAnno.h"
 #include "data/Giorni.h"
 #include "data/Module1.h"
@@ -8,9 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 using namespace Module1;
 
@@ -29,28 +27,6 @@ const QStringList kFileSalvati = {"CalendarioGare",  "Fondo.lsx",    "ListePerco
 QStringList fileIn(const QString& cartella) {
     return QDir(cartella).entryList(QDir::Files, QDir::Name);
 }
-
-// Root writes into read-only folders anyway; while this object lives the
-// calling thread gives up that privilege, so a read-only folder refuses it too.
-class SenzaScavalcarePermessi {
-public:
-    SenzaScavalcarePermessi() {
-        if (syscall(SYS_capget, &testa_, vecchi_) != 0) return;
-        __user_cap_data_struct nuovi[2] = {vecchi_[0], vecchi_[1]};
-        nuovi[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        attivo_ = syscall(SYS_capset, &testa_, nuovi) == 0;
-    }
-    ~SenzaScavalcarePermessi() {
-        if (attivo_) syscall(SYS_capset, &testa_, vecchi_);
-    }
-    SenzaScavalcarePermessi(const SenzaScavalcarePermessi&) = delete;
-    SenzaScavalcarePermessi& operator=(const SenzaScavalcarePermessi&) = delete;
-
-private:
-    __user_cap_header_struct testa_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct vecchi_[2]{};
-    bool attivo_ = false;
-};
 
 // What a cancelled command must leave as it found it.
 struct Istantanea {
@@ -296,6 +272,42 @@ TEST_F(ComandiFile, SalvaInUnaCartellaDiSolaLetturaLasciaIlFileEIlSegno) {
     EXPECT_EQ(servizi.puntatore.codice, vb::PuntatoreDefault);
     EXPECT_EQ(fileIn(vorlen), QStringList{"prova.vrl"}); // no temporary file left
 }
+
+// A data file that cannot be written keeps the diary marked, although the diary
+// itself was written: "Nuovo" and "Apri" still ask.
+struct CasoFileDati {
+    const char* nome;
+    const char* file;
+};
+
+class FileDatiNonScritto : public ComandiFile, public testing::WithParamInterface<CasoFileDati> {};
+
+TEST_P(FileDatiNonScritto, IlDiarioRestaDaSalvare) {
+    frmMain& f = avvia();
+    modificaScheda();
+    const QString file = dati(QString::fromLatin1(GetParam().file));
+    QFile::remove(file);
+    QDir().mkdir(file); // a folder where the file belongs: error 75
+
+    f.mnuFileSave.click();
+
+    ASSERT_EQ(servizi.messaggi.prompts().size(), 1);
+    EXPECT_TRUE(servizi.messaggi.prompts()[0].contains(QStringLiteral("ERRORE : 75 ")))
+        << servizi.messaggi.prompts()[0].toStdString();
+    EXPECT_TRUE(leggiByte(diario("prova.vrl")).contains("\"Parco\""));
+    EXPECT_EQ(FileModificato, 1);
+
+    servizi.messaggi.risposte = {vb::Cancel};
+    f.mnuFileNuovo.click();
+    EXPECT_EQ(servizi.messaggi.prompts().back(), kDomanda);
+}
+
+INSTANTIATE_TEST_SUITE_P(File, FileDatiNonScritto,
+                         testing::Values(CasoFileDati{"ListaPercorso", "Percorso.lsx"},
+                                         CasoFileDati{"ListaTemperatura", "Temperatura.lsx"},
+                                         CasoFileDati{"ListePercorso", "ListePercorso"},
+                                         CasoFileDati{"CalendarioGare", "CalendarioGare"}),
+                         nomeDelCaso);
 
 // "Salva con nome" writes a copy with its data files; nometab only into a
 // folder that held no file.

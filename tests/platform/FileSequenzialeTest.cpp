@@ -1,5 +1,6 @@
 #include "platform/FileSequenziale.h"
 #include "Finti.h"
+#include "SenzaScavalcarePermessi.h"
 #include "platform/RuntimeError.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -97,12 +97,12 @@ TEST_F(FileSequenzialeTest, UnSalvataggioFallitoLasciaIlFileDiPrima) {
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     FileOutput soloLettura(percorso("f"));
     soloLettura.scriviInteger(1);
-    const int errore = erroreDi([&] { soloLettura.salva(); });
+    int errore = 0;
+    {
+        SenzaScavalcarePermessi senza;
+        errore = erroreDi([&] { soloLettura.salva(); });
+    }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (geteuid() != 0) { // root may write anyway
-        EXPECT_EQ(errore, 70);
-    }
-    if (errore != 0) {
-        EXPECT_EQ(leggiByte(percorso("f")), QByteArray("\"vecchio\"\r\n"));
-    }
+    EXPECT_EQ(errore, 70);
+    EXPECT_EQ(leggiByte(percorso("f")), QByteArray("\"vecchio\"\r\n"));
 }

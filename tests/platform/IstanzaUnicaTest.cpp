@@ -16,6 +16,10 @@ QString chiaveNuova() {
 }
 
 constexpr const char* kChiaveFiglio = "VORLEN_CHIAVE_FIGLIO";
+// The child's own answers: 0 is what a run that found no test to run returns.
+constexpr int kFiglioFinito = 41;
+constexpr int kFiglioRifiutato = 42;
+constexpr int kFiglioNonPartito = -1;
 
 // Runs this test program again as another process that takes the lock on the
 // key and ends, normally or abruptly.
@@ -28,7 +32,9 @@ int figlio(const QString& chiave, const char* modo) {
     processo.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
                    {QStringLiteral("--gtest_filter=IstanzaUnica.DISABLED_Figlio"),
                     QStringLiteral("--gtest_also_run_disabled_tests")});
-    processo.waitForFinished();
+    if (!processo.waitForStarted() || !processo.waitForFinished(20000) ||
+        processo.exitStatus() != QProcess::NormalExit)
+        return kFiglioNonPartito;
     return processo.exitCode();
 }
 
@@ -39,7 +45,7 @@ TEST(IstanzaUnica, UnSecondoBloccoSullaStessaChiaveERifiutato) {
         EXPECT_TRUE(prima.acquisita());
         EXPECT_FALSE(IstanzaUnica(chiave).acquisita());
         EXPECT_TRUE(IstanzaUnica(chiaveNuova()).acquisita());
-        EXPECT_EQ(figlio(chiave, "tiene"), 1); // another process is refused too
+        EXPECT_EQ(figlio(chiave, "tiene"), kFiglioRifiutato); // another process is refused too
     }
     EXPECT_TRUE(IstanzaUnica(chiave).acquisita());
 }
@@ -58,7 +64,7 @@ TEST(IstanzaUnica, IlBloccoSiLiberaAllUscitaAncheBrusca) {
     if (!QFileInfo::exists(QStringLiteral("/proc/self/exe"))) GTEST_SKIP();
     for (const char* modo : {"esce", "cade"}) {
         const QString chiave = chiaveNuova();
-        EXPECT_EQ(figlio(chiave, modo), 0) << modo;
+        EXPECT_EQ(figlio(chiave, modo), kFiglioFinito) << modo;
         EXPECT_TRUE(IstanzaUnica(chiave).acquisita()) << modo;
     }
 }
@@ -69,10 +75,10 @@ TEST(IstanzaUnica, DISABLED_Figlio) {
     if (chiave.isEmpty()) GTEST_SKIP();
     const QByteArray modo = qgetenv("VORLEN_MODO_FIGLIO");
     auto* istanza = new IstanzaUnica(QString::fromUtf8(chiave));
-    if (!istanza->acquisita()) std::_Exit(1);
-    if (modo == "cade") std::_Exit(0); // the lock file stays behind
+    if (!istanza->acquisita()) std::_Exit(kFiglioRifiutato);
+    if (modo == "cade") std::_Exit(kFiglioFinito); // the lock file stays behind
     delete istanza;
-    std::exit(0);
+    std::exit(kFiglioFinito);
 }
 
 } // namespace

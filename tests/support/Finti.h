@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <deque>
 #include <optional>
@@ -44,7 +45,9 @@ public:
 class OrologioFinto : public OrologioService {
 public:
     QDate data{2026, 3, 15};
+    QTime ora{14, 6, 18};
     QDate oggi() override { return data; }
+    QDateTime adesso() override { return QDateTime(data, ora); }
 };
 
 class PuntatoreFinto : public PuntatoreService {
