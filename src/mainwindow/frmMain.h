@@ -12,8 +12,10 @@
 #include "platform/qt/TextBox.h"
 #include "platform/qt/Timer.h"
 #include "platform/qt/UpDown.h"
+#include "training/frmTabAllenamenti.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -381,6 +383,9 @@ public:
     // Day-sheet printout: frmMain_StampaGiorno.cpp.
     void mnuFilePrint_Click();
 
+    // Training tables: frmMain_Allenamenti.cpp.
+    void mnuAllenamenti_Click();
+
 protected:
     // frmMain.cpp.
     void Form_Load() override;
@@ -415,6 +420,11 @@ private:
 
     // Day-sheet printout.
     void collegaStampa();
+
+    // Training tables: the list window the main window follows, once connected.
+    void collegaAllenamenti();
+    void chiudiAllenamenti();
+    QPointer<frmTabAllenamenti> listaCollegata_;
 
     // Pick lists of the day card and route descriptions.
     struct ListaPrelievo;
