@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kLarghezza = 15960;
+constexpr int kLarghezza = 16080;
 constexpr int kAltezza = 8625;
 constexpr int kTopTitoli = 120;
 constexpr int kTopSottotitoli = 345;
@@ -15,7 +15,7 @@ constexpr int kTopRighe = 600;
 constexpr int kPasso = 255;
 constexpr int kAltezzaCasella = 240;
 constexpr int kXDestra = 13800;
-constexpr int kLarghezzaDestra = 1980;
+constexpr int kLarghezzaDestra = 2100;
 
 int topRiga(int r) {
     return kTopRighe + kPasso * (r - 1);
@@ -114,11 +114,11 @@ void frmAllenamento::disponi() {
     lblGiorniInizio.setFont(kCarattereGriglia, kPuntiGriglia);
     lblGiorniInizio.Move(kXDestra, kTopRighe + 300, kLarghezzaDestra, 285);
     const std::pair<TextBox*, int> date[] = {
-        {&txtGiornoInizio, 30}, {&txtMeseInizio, 780}, {&txtAnnoInizio, 1500}};
+        {&txtGiornoInizio, 30}, {&txtMeseInizio, 780}, {&txtAnnoInizio, 1530}};
     for (auto [casella, x] : date) {
         casella->setFont(kCarattereGriglia, kPuntiGriglia);
         casella->setAlignment(vb::AllineaCentro);
-        casella->Move(kXDestra + x, kTopRighe + 322, casella == &txtAnnoInizio ? 450 : 420,
+        casella->Move(kXDestra + x, kTopRighe + 322, casella == &txtAnnoInizio ? 570 : 420,
                       kAltezzaCasella);
         casella->setMaxLength(casella == &txtAnnoInizio ? 4 : 2);
         mano(*casella);
