@@ -107,6 +107,8 @@ public:
     void cmdAttiva_Click();
     void cmdDisattiva_Click();
     void cmdSalva_Click();
+    void cmdCalcoloMedie_Click();
+    void cmdStampa_Click();
     void lblGiorni_MouseUp(int r, int tasto);
     void mnuInserisciRiga_Click();
     void mnuEliminaRiga_Click();

@@ -213,6 +213,8 @@ void frmAllenamento::collega() {
     cmdAttiva.Click.connetti([this] { cmdAttiva_Click(); });
     cmdDisattiva.Click.connetti([this] { cmdDisattiva_Click(); });
     cmdSalva.Click.connetti([this] { cmdSalva_Click(); });
+    cmdCalcoloMedie.Click.connetti([this] { cmdCalcoloMedie_Click(); });
+    cmdStampa.Click.connetti([this] { cmdStampa_Click(); });
     cmdEsci.Click.connetti([this] { Unload(); });
     mnuInserisciRiga.Click.connetti([this] { mnuInserisciRiga_Click(); });
     mnuEliminaRiga.Click.connetti([this] { mnuEliminaRiga_Click(); });
