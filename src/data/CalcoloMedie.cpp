@@ -51,8 +51,8 @@ int32_t secondi(const TempiRiga& r) {
 
 // Seconds per kilometre.
 float passo(const TempiRiga& r) {
-    const int16_t base =
-        intero(static_cast<double>(CInt(valore(r.MediaMinuti))) * 60 + CInt(valore(r.MediaSecondi)));
+    const int16_t base = intero(static_cast<double>(CInt(valore(r.MediaMinuti))) * 60 +
+                                CInt(valore(r.MediaSecondi)));
     const float millesimi = singolo(valore(r.MediaMillesimi));
     return singolo(base + static_cast<double>(millesimi) / 1000);
 }

@@ -8,9 +8,9 @@
 void frmAllenamento::cmdCalcoloMedie_Click() {
     conRapporto(QStringLiteral("cmdCalcoloMedie"), [this] {
         for (int r = 1; r <= kRighe; ++r) {
-            TempiRiga tempi{txtKm(r).Text(),          txtMetri(r).Text(),
-                            txtOre(r).Text(),         txtMinuti(r).Text(),
-                            txtSecondi(r).Text(),     txtMediaMinuti(r).Text(),
+            TempiRiga tempi{txtKm(r).Text(),           txtMetri(r).Text(),
+                            txtOre(r).Text(),          txtMinuti(r).Text(),
+                            txtSecondi(r).Text(),      txtMediaMinuti(r).Text(),
                             txtMediaSecondi(r).Text(), txtMediaMillesimi(r).Text()};
             Module1::CalcolaRiga(tempi, static_cast<int16_t>(r));
             const std::pair<TextBox*, const QString*> caselle[] = {

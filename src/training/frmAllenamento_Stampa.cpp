@@ -46,10 +46,9 @@ void stampaCornice() {
 
 void stampaIntestazioni() {
     const std::tuple<const char*, int, int> intestazioni[] = {
-        {"Distanza ", 6, 4},  {"Tempo", 15, 4},         {"Media", 24, 4},
-        {"gg", 2, 5},         {"Km metri", 6, 5},       {"hh  mm  ss", 14, 5},
-        {"mm  ss   mls ", 23, 5}, {"Andatura", 40, 5},  {" Terreno ", 63, 5},
-        {"Ripetizioni", 82, 5}};
+        {"Distanza ", 6, 4},  {"Tempo", 15, 4},      {"Media", 24, 4},         {"gg", 2, 5},
+        {"Km metri", 6, 5},   {"hh  mm  ss", 14, 5}, {"mm  ss   mls ", 23, 5}, {"Andatura", 40, 5},
+        {" Terreno ", 63, 5}, {"Ripetizioni", 82, 5}};
     for (auto [testo, colonna, riga] : intestazioni)
         stampaIn(colonna, riga, QString::fromLatin1(testo));
 }

@@ -73,33 +73,19 @@ TEST_F(StampaTabella, LaPaginaComeLaMostraLaGriglia) {
     EXPECT_EQ(testiSullaRiga(p, 0), (std::vector<Testo>{{80, 0, "15/03/2026", 8}}));
     EXPECT_EQ(testiSullaRiga(p, 1),
               (std::vector<Testo>{{26, 1, "Tabella allenamento : Lungo    di   ", 12}}));
-    EXPECT_EQ(testiSullaRiga(p, 4), (std::vector<Testo>{{6, 4, "Distanza ", 10},
-                                                        {15, 4, "Tempo", 10},
-                                                        {24, 4, "Media", 10}}));
+    EXPECT_EQ(
+        testiSullaRiga(p, 4),
+        (std::vector<Testo>{{6, 4, "Distanza ", 10}, {15, 4, "Tempo", 10}, {24, 4, "Media", 10}}));
     EXPECT_EQ(testiSullaRiga(p, 5).size(), 7u);
-    EXPECT_EQ(testiSullaRiga(p, 7), (std::vector<Testo>{{3, 7, " 1", 10},
-                                                        {6, 7, "10", 10},
-                                                        {8, 7, ",", 10},
-                                                        {9, 7, "500", 10},
-                                                        {15, 7, "1", 10},
-                                                        {16, 7, ":", 10},
-                                                        {17, 7, "05", 10},
-                                                        {19, 7, ":", 10},
-                                                        {20, 7, "30", 10},
-                                                        {24, 7, "4", 10},
-                                                        {25, 7, ":", 10},
-                                                        {26, 7, "58", 10},
-                                                        {28, 7, ":", 10},
-                                                        {29, 7, "620,67", 10},
-                                                        {33, 7, "Medio", 10},
-                                                        {57, 7, "Pista", 10},
-                                                        {79, 7, "6", 10},
-                                                        {80, 7, "x", 10},
-                                                        {81, 7, "1.500", 10},
-                                                        {86, 7, "@", 10},
-                                                        {89, 7, "4", 10},
-                                                        {90, 7, ":", 10},
-                                                        {91, 7, "30", 10}}));
+    EXPECT_EQ(testiSullaRiga(p, 7),
+              (std::vector<Testo>{{3, 7, " 1", 10},     {6, 7, "10", 10},      {8, 7, ",", 10},
+                                  {9, 7, "500", 10},    {15, 7, "1", 10},      {16, 7, ":", 10},
+                                  {17, 7, "05", 10},    {19, 7, ":", 10},      {20, 7, "30", 10},
+                                  {24, 7, "4", 10},     {25, 7, ":", 10},      {26, 7, "58", 10},
+                                  {28, 7, ":", 10},     {29, 7, "620,67", 10}, {33, 7, "Medio", 10},
+                                  {57, 7, "Pista", 10}, {79, 7, "6", 10},      {80, 7, "x", 10},
+                                  {81, 7, "1.500", 10}, {86, 7, "@", 10},      {89, 7, "4", 10},
+                                  {90, 7, ":", 10},     {91, 7, "30", 10}}));
     // 9 km without metres; minutes and seconds only; a repetition distance without a count.
     EXPECT_EQ(testiSullaRiga(p, 8), (std::vector<Testo>{{3, 8, " 2", 10},
                                                         {7, 8, "9", 10},
@@ -109,8 +95,7 @@ TEST_F(StampaTabella, LaPaginaComeLaMostraLaGriglia) {
                                                         {19, 8, ":", 10},
                                                         {20, 8, "30", 10},
                                                         {81, 8, "1.500", 10}}));
-    EXPECT_EQ(testiSullaRiga(p, 9),
-              (std::vector<Testo>{{3, 9, " 3", 10}, {9, 9, "400", 10}}));
+    EXPECT_EQ(testiSullaRiga(p, 9), (std::vector<Testo>{{3, 9, " 3", 10}, {9, 9, "400", 10}}));
     EXPECT_EQ(testiSullaRiga(p, 15), (std::vector<Testo>{{3, 15, " 9", 10}}));
     EXPECT_EQ(testiSullaRiga(p, 16), (std::vector<Testo>{{2, 16, " 10", 10}}));
     EXPECT_EQ(testiSullaRiga(p, 37), (std::vector<Testo>{{2, 37, " 31", 10}}));
@@ -133,8 +118,8 @@ TEST_F(StampaTabella, LaPaginaComeLaMostraLaGriglia) {
     for (const VoceStampa& v : p.voci)
         if (v.tipo == VoceStampa::Tipo::Testo) {
             EXPECT_EQ(v.carattere.nome, QStringLiteral("Times New Roman"));
-            EXPECT_FALSE(v.carattere.grassetto || v.carattere.corsivo ||
-                         v.carattere.sottolineato || v.carattere.barrato);
+            EXPECT_FALSE(v.carattere.grassetto || v.carattere.corsivo || v.carattere.sottolineato ||
+                         v.carattere.barrato);
         }
 }
 
