@@ -32,6 +32,7 @@ void frmMain::collegaEventi() {
     collegaStampa();
     collegaStatistiche();
     collegaListePrelievo();
+    collegaAllenamenti();
 }
 
 void frmMain::Form_Load() {
@@ -42,6 +43,7 @@ void frmMain::Form_Load() {
 // windows close with it, each with its own closing behaviour.
 void frmMain::Form_Unload(int& Cancel) {
     (void)Cancel;
+    chiudiAllenamenti();
     chiudiDescrizionePercorso();
     Finestre::scarica<frmStatistiche1>();
     Finestre::scarica<frmGrafici>();

@@ -14,8 +14,10 @@
 #include "platform/qt/TextBox.h"
 #include "platform/qt/Timer.h"
 #include "platform/qt/UpDown.h"
+#include "training/frmTabAllenamenti.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -399,6 +401,9 @@ public:
     void StatisPeso();
     void StatisRipetizioni();
 
+    // Training tables: frmMain_Allenamenti.cpp.
+    void mnuAllenamenti_Click();
+
 protected:
     // frmMain.cpp.
     void Form_Load() override;
@@ -444,6 +449,11 @@ private:
     void Statis(CampoStatistica campo, const QString& etichetta);
     // A Statistiche menu item: the card stored, the statistic, the window shown.
     void mnuStatistica_Click(void (frmMain::*statistica)());
+
+    // Training tables: the list window the main window follows, once connected.
+    void collegaAllenamenti();
+    void chiudiAllenamenti();
+    QPointer<frmTabAllenamenti> listaCollegata_;
 
     // Pick lists of the day card and route descriptions.
     struct ListaPrelievo;

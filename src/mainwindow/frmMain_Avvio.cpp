@@ -6,6 +6,7 @@
 #include "data/ListePercorso.h"
 #include "data/Module1.h"
 #include "data/Tabella.h"
+#include "data/TabellaPannello.h"
 #include "data/Testi.h"
 #include "platform/App.h"
 #include "platform/FileSequenziale.h"
@@ -67,7 +68,7 @@ void frmMain::avvio() {
     CaricaNomeTabella();
     if (!TabellaAttiva.isEmpty()) {
         lblTabNomeFile.setCaption(SoloNomeFile(TabellaAttiva));
-        CaricaTabella(TabellaAttiva);
+        CaricaTabellaPannello();
         AssegnaTabella();
     }
     CaricaPercorsi();

@@ -7,6 +7,7 @@
 #include "data/ListePercorso.h"
 #include "data/Module1.h"
 #include "data/Tabella.h"
+#include "data/TabellaPannello.h"
 #include "data/Testi.h"
 #include "platform/App.h"
 #include "platform/FileSystem.h"
@@ -205,7 +206,7 @@ void frmMain::apriDiario(const QString& percorso) {
     CaricaNomeTabella();
     lblTabNomeFile.setCaption(SoloNomeFile(TabellaAttiva));
     if (!TabellaAttiva.isEmpty()) {
-        CaricaTabella(TabellaAttiva);
+        CaricaTabellaPannello();
         AssegnaTabella();
     }
     CaricaListe();

@@ -2,7 +2,7 @@
 
 #include "data/Giorni.h"
 #include "data/Module1.h"
-#include "data/Tabella.h"
+#include "data/TabellaPannello.h"
 #include "data/Testi.h"
 #include "platform/GestioneErrori.h"
 #include "platform/MessageBox.h"
@@ -74,7 +74,7 @@ void frmMain::AssegnaTabella() {
     conRapporto(QStringLiteral("AssegnaTabella"), [this] {
         RigaTabella = 1;
         int16_t ultimoControllo = 0;
-        const QDate inizio = Tabella.DataInizio;
+        const QDate inizio = TabellaPannello.DataInizio;
         if (DataCorrente < inizio) return;
         for (int g = inizio.dayOfYear(); g <= GiornoAnno; ++g) {
             if (Giorni[g].Data < inizio) continue;
@@ -95,7 +95,7 @@ void frmMain::AssegnaTabella() {
         }
         // A day that met its row still shows that row, not the next one.
         const int16_t riga = ultimoControllo != 0 ? RigaTabella : RigaTabella - 1;
-        mostraRiga(*this, Tabella.Righe[riga]);
+        mostraRiga(*this, TabellaPannello.Righe[riga]);
     });
 }
 
@@ -105,8 +105,8 @@ void frmMain::tmrFocus_Timer() {
     AzzeraLblTabella();
     if (!TabellaAttiva.isEmpty()) {
         lblTabNomeFile.setCaption(SoloNomeFile(TabellaAttiva));
-        // The editor used the in-memory table for the table it edited.
-        CaricaTabella(TabellaAttiva);
+        // Activation in the editor does not save: the plan followed is the file's.
+        CaricaTabellaPannello();
         AssegnaTabella();
     }
     AssegnaGara();

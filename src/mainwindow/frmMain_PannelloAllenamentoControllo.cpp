@@ -2,7 +2,7 @@
 
 #include "data/Giorni.h"
 #include "data/Module1.h"
-#include "data/Tabella.h"
+#include "data/TabellaPannello.h"
 #include "platform/GestioneErrori.h"
 #include "platform/VbRuntime.h"
 
@@ -108,7 +108,7 @@ int16_t vociMancate(const RigaAllenamento& riga, const RecordGiorno& giorno) {
 int16_t frmMain::ControlloAllenamento(int16_t g, int16_t r) {
     int16_t mancate = 0;
     const bool controllato = conRapporto(QStringLiteral("ControlloAllenamento"), [&] {
-        mancate = vociMancate(Tabella.Righe[r], Giorni[g]);
+        mancate = vociMancate(TabellaPannello.Righe[r], Giorni[g]);
     });
     // A day that could not be checked has not shown that it met its row.
     return controllato ? mancate : int16_t{1};

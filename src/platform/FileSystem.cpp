@@ -1,5 +1,7 @@
 #include "platform/FileSystem.h"
 
+#include "platform/RuntimeError.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +37,8 @@ bool cartellaHaFile(const QString& cartella) {
 QStringList elencoFile(const QString& cartella, const QString& modello) {
     if (!cartellaEsiste(cartella)) return {};
     QDir dir(percorsoNativo(cartella));
-    return dir.entryList({modello}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    return dir.entryList({modello}, QDir::Files | QDir::NoDotAndDotDot,
+                         QDir::Name | QDir::IgnoreCase);
 }
 
 bool eliminaFile(const QString& percorso) {
@@ -44,4 +47,14 @@ bool eliminaFile(const QString& percorso) {
 
 bool fileEsiste(const QString& percorso) {
     return !percorso.isEmpty() && QFileInfo(percorsoNativo(percorso)).isFile();
+}
+
+void cancellaFile(const QString& percorso) {
+    if (!fileEsiste(percorso)) sollevaErrore(Err::FileNonTrovato);
+    if (!QFile::remove(percorsoNativo(percorso))) sollevaErrore(Err::AccessoPercorso);
+}
+
+bool fileRegolare(const QString& percorso) {
+    const QFileInfo info(percorsoNativo(percorso));
+    return !percorso.isEmpty() && info.isFile() && !info.isSymLink();
 }

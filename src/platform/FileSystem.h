@@ -20,7 +20,13 @@ bool cartellaEsiste(const QString& cartella);
 bool creaCartella(const QString& cartella);
 // Whether the folder holds at least one ordinary file; hidden files and subfolders do not count.
 bool cartellaHaFile(const QString& cartella);
-// Names of the ordinary files of the folder that match a wildcard pattern, sorted.
+// Names of the ordinary files of the folder (hidden ones left out) that match a
+// wildcard pattern without regard to letter case, sorted without regard to case.
 QStringList elencoFile(const QString& cartella, const QString& modello);
 bool eliminaFile(const QString& percorso);
+// Deletes the file for good; error 53 when there is no such file, 75 when it
+// cannot be deleted.
+void cancellaFile(const QString& percorso);
+// Whether the path names a regular file itself, not a link to one.
+bool fileRegolare(const QString& percorso);
 bool fileEsiste(const QString& percorso);

@@ -13,6 +13,8 @@ QString descrizioneErrore(int number) {
         return QStringLiteral("Overflow");
     case 9:
         return QStringLiteral("Indice non incluso nell'intervallo");
+    case 11:
+        return QStringLiteral("Divisione per zero");
     case 13:
         return QStringLiteral("Tipo non corrispondente");
     case 52:

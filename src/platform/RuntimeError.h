@@ -19,6 +19,7 @@ namespace Err {
 constexpr int ArgomentoNonValido = 5;
 constexpr int Overflow = 6;
 constexpr int IndiceFuori = 9;
+constexpr int DivisionePerZero = 11;
 constexpr int TipoNonCorrispondente = 13;
 constexpr int NomeFileNonValido = 52;
 constexpr int FileNonTrovato = 53;

@@ -4,7 +4,7 @@
 #include "data/CalendarioGare.h"
 #include "data/Giorni.h"
 #include "data/Module1.h"
-#include "data/Tabella.h"
+#include "data/TabellaPannello.h"
 
 #include <utility>
 #include <vector>
@@ -29,12 +29,14 @@ const QStringList kTestiZero = {QStringLiteral("0,0"),
                                 QString(),
                                 QStringLiteral("0 x 0  @  0:0")};
 
-// A plan whose row r asks for r kilometres, so the distance label names the row shown.
+// A plan whose row r asks for r kilometres, so the distance label names the
+// row shown; the panel follows it as the active table.
 void pianoAChilometriCrescenti(const QDate& inizio) {
     InizializzaTabella();
     for (int r = 1; r <= 31; ++r)
         Tabella.Righe[r].Km = static_cast<int16_t>(r);
     Tabella.DataInizio = inizio;
+    TabellaPannello = Tabella;
 }
 
 } // namespace
@@ -55,7 +57,7 @@ protected:
         finestra = std::make_unique<frmMain>();
     }
     int controlla(const RigaAllenamento& piano, const RecordGiorno& giorno) {
-        Tabella.Righe[5] = piano;
+        TabellaPannello.Righe[5] = piano;
         Giorni[40] = giorno;
         return finestra->ControlloAllenamento(40, 5);
     }
@@ -268,6 +270,7 @@ TEST_F(Pannello, TestiDellaRigaDelloZeroEDiNessunaTabella) {
                         .RipetDistanza = 400,
                         .RipetQuante = 1,
                         .RipetTempi = 30};
+    TabellaPannello = Tabella;
     TabellaAttiva = dati(QStringLiteral("piano.tab"));
     f.Data();
     EXPECT_EQ(testiPannello(f),
@@ -344,7 +347,8 @@ protected:
         SalvaTabella(dati(QStringLiteral("piano.tab")));
         TabellaAttiva = dati(QStringLiteral("piano.tab"));
         f.Data();
-        Tabella.Righe[1].Km = 99; // the editor's table in memory
+        Tabella.Righe[1].Km = 99;         // the editor's table in memory
+        TabellaPannello.Righe[1].Km = 98; // the panel's copy, read before the editing
         return f;
     }
 };
@@ -357,11 +361,13 @@ TEST_P(SegnaleTimer, RicaricaLaTabellaAttivaSoloAlSegnale) {
     if (GetParam().ricarica) {
         EXPECT_EQ(f.lblTimerTab.Caption(), QStringLiteral("0"));
         EXPECT_EQ(f.lblTabNomeFile.Caption(), QStringLiteral("piano"));
-        EXPECT_EQ(Tabella.Righe[1].Km, 1);
+        EXPECT_EQ(TabellaPannello.Righe[1].Km, 1);
+        EXPECT_EQ(Tabella.Righe[1].Km, 99);
         EXPECT_EQ(f.lblKmTab.Caption(), QStringLiteral("1,0"));
     } else {
         EXPECT_EQ(f.lblTimerTab.Caption(), GetParam().segnale);
         EXPECT_EQ(f.lblKmTab.Caption(), QStringLiteral("prima"));
+        EXPECT_EQ(TabellaPannello.Righe[1].Km, 98);
         EXPECT_EQ(Tabella.Righe[1].Km, 99);
     }
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());

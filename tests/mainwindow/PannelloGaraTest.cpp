@@ -3,7 +3,7 @@
 #include "ProgrammaTemporaneo.h"
 #include "data/CalendarioGare.h"
 #include "data/Module1.h"
-#include "data/Tabella.h"
+#include "data/TabellaPannello.h"
 
 using namespace Module1;
 
@@ -120,6 +120,7 @@ TEST_F(PannelloGara, IlGiornoDiGaraPrendeIlPostoDellAllenamentoEIlGiornoDopoLoRe
     InizializzaTabella();
     Tabella.Righe[1].Km = 8;
     Tabella.DataInizio = kOggi;
+    TabellaPannello = Tabella;
     TabellaAttiva = percorso(QStringLiteral("prova/piano.tab"));
     iscrivi(3, {.Nome = QStringLiteral("Corsa di primavera")}, kDomani);
     mostraGiorno(f, kOggi);

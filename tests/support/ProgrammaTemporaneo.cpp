@@ -2,7 +2,7 @@
 
 #include "data/CalendarioGare.h"
 #include "data/ListePercorso.h"
-#include "data/Tabella.h"
+#include "data/TabellaPannello.h"
 #include "platform/App.h"
 #include "platform/FileSequenziale.h"
 
@@ -19,6 +19,7 @@ void ProgrammaTemporaneo::SetUp() {
     Module1::Percorsi = {};
     Module1::Gare = {};
     Module1::Tabella = {};
+    Module1::TabellaPannello = {};
 }
 
 void ProgrammaTemporaneo::TearDown() {
