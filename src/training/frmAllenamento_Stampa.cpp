@@ -2,6 +2,7 @@
 
 #include "data/Module1.h"
 #include "platform/GestioneErrori.h"
+#include "platform/ImpostazioniStampa.h"
 #include "platform/Regionali.h"
 #include "platform/Stampante.h"
 #include "platform/VbRuntime.h"
@@ -21,20 +22,6 @@ void stampaIn(double colonna, double riga, const QString& testo) {
 // A one- or two-digit text right-aligned in two columns.
 double colonnaDi(const TextBox& casella, double colonnaDecine) {
     return Val(casella.Text()) >= 10 ? colonnaDecine : colonnaDecine + 1;
-}
-
-void impostaStampante() {
-    Stampante& p = Printer();
-    p.setScaleMode(vb::Characters);
-    p.setOrientation(vb::PRORPortrait);
-    p.setPaperSize(vb::PRPSA4);
-    p.setFontBold(false);
-    p.setFontItalic(false);
-    p.setFontUnderline(false);
-    p.setFontStrikethru(false);
-    p.setPrintQuality(vb::PRPQHigh);
-    p.setFontName(QStringLiteral("Times New Roman"));
-    p.setFontSize(12);
 }
 
 void stampaCornice() {
@@ -99,7 +86,7 @@ void frmAllenamento::cmdStampa_Click() {
     conRapporto(QStringLiteral("STAMPA"), [this] {
         // An error drops the half-built page, so the next printout starts clean.
         GuardiaDocumento guardia;
-        impostaStampante();
+        impostaStampaComune(vb::PRORPortrait);
         Printer().setFontSize(8);
         stampaIn(80, 0, dataBreve(Module1::DataCorrente));
         Printer().setFontSize(12);
