@@ -28,6 +28,7 @@ void frmMain::collegaEventi() {
     collegaCorsaDelGiorno();
     collegaStampa();
     collegaListePrelievo();
+    collegaGare();
 }
 
 void frmMain::Form_Load() {
@@ -38,5 +39,5 @@ void frmMain::Form_Load() {
 // windows close with it, each with its own closing behaviour.
 void frmMain::Form_Unload(int& Cancel) {
     (void)Cancel;
-    chiudiDescrizionePercorso();
+    chiudiFinestreDelDiario();
 }

@@ -381,6 +381,12 @@ public:
     // Day-sheet printout: frmMain_StampaGiorno.cpp.
     void mnuFilePrint_Click();
 
+    // Race calendar window: frmMain_Gare.cpp.
+    void mnuGare_Click();
+    // Closes the route and race calendar windows, each with its own closing
+    // behaviour; false when one of them stayed open.
+    bool chiudiFinestreDelDiario();
+
 protected:
     // frmMain.cpp.
     void Form_Load() override;
@@ -415,6 +421,9 @@ private:
 
     // Day-sheet printout.
     void collegaStampa();
+
+    // Race calendar window.
+    void collegaGare();
 
     // Pick lists of the day card and route descriptions.
     struct ListaPrelievo;
