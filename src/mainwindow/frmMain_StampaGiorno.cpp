@@ -74,13 +74,6 @@ constexpr int kRigaTitoloPannello = 4;
 constexpr int kRigaNote = 20;
 constexpr int kColonnaNote = 56;
 
-void stampaIn(double colonna, double riga, const QString& testo) {
-    Stampante& p = Printer();
-    p.setCurrentX(colonna);
-    p.setCurrentY(riga);
-    p.Print(testo);
-}
-
 template <std::size_t N> void stampaDidascalie(const VoceScheda (&voci)[N], int colonna) {
     for (const VoceScheda& v : voci)
         stampaIn(colonna, v.riga, v.didascalia.toString());
@@ -90,20 +83,6 @@ template <std::size_t N>
 void stampaValori(const frmMain& f, const VoceScheda (&voci)[N], int colonna) {
     for (const VoceScheda& v : voci)
         stampaIn(colonna, v.riga, (f.*v.valore).Caption());
-}
-
-void impostaStampante() {
-    Stampante& p = Printer();
-    p.setScaleMode(vb::Characters);
-    p.setOrientation(vb::PRORPortrait);
-    p.setPaperSize(vb::PRPSA4);
-    p.setFontBold(false);
-    p.setFontItalic(false);
-    p.setFontUnderline(false);
-    p.setFontStrikethru(false);
-    p.setPrintQuality(vb::PRPQHigh);
-    p.setFontName(kTimes.toString());
-    p.setFontSize(12);
 }
 
 void stampaCampi(const frmMain& f) {
@@ -160,7 +139,7 @@ void frmMain::mnuFilePrint_Click() {
     conRapporto(QStringLiteral("STAMPA"), [this] {
         // An error drops the half-built page, so the next printout starts clean.
         GuardiaDocumento guardia;
-        impostaStampante();
+        impostaStampaComune(vb::PRORPortrait);
         Printer().Line(3, 1, 94, 48, Stampante::TipoLinea::Riquadro);
         stampaIn(40, 2, dataBreve(Module1::DataCorrente));
         stampaCampi(*this);

@@ -16,7 +16,8 @@ constexpr int kTopRigheGare = 480;
 constexpr int kPassoRigheGare = 225;
 constexpr int kAltezzaCasella = 195;
 constexpr int kRialzoEtichetta = 25;
-constexpr int kAltezzaEtichetta = 235;
+// Tall enough that the frame's lower edge shows below the boxes.
+constexpr int kAltezzaEtichetta = 250;
 constexpr int kTopPulsanti = 5640;
 constexpr int kAltezzaPulsanti = 285;
 constexpr int kLarghezzaPulsanti = 1215;
@@ -78,7 +79,7 @@ void incornicia(Label& l, const Cornice& c, int k) {
 void intestazione(Label& l, const QString& testo, int left, int top, int width) {
     l.setCaption(testo);
     l.setForeColor(kTestoIntestazioni);
-    l.setFont(QStringLiteral("Arial"), 8, true);
+    l.setFont(QStringLiteral("Arial"), 7, true);
     l.Move(left, top, width, kAltezzaIntestazione);
 }
 
@@ -134,7 +135,7 @@ void frmCalendario::disponi() {
     intestazione(lblGara(0), QStringLiteral("Gara"), 1715, inf, 2885);
     intestazione(lblSupLocalita, QString(3, u' '), 4595, sup, 1805);
     intestazione(lblLocalita(0), QStringLiteral("Località"), 4595, inf, 1805);
-    intestazione(lblDistanza, QStringLiteral("  Distanza"), 6490, sup, 665);
+    intestazione(lblDistanza, QStringLiteral("  Distanza"), 6400, sup, 900);
     intestazione(lblKm, QStringLiteral("  km  metri"), 6490, inf, 700);
     intestazione(lblSupPartecipanti, QString(2, u' '), 7235, sup, 875);
     intestazione(lblPartecipanti(0), QStringLiteral("Partecipanti   "), 7235, inf, 875);

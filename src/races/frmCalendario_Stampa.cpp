@@ -30,30 +30,9 @@ constexpr Intestazione kIntestazioni[] = {
     {112, 5, u"Categoria"},   {122, 5, u"Risultato"},
 };
 
-void stampaIn(double colonna, double riga, const QString& testo) {
-    Stampante& p = Printer();
-    p.setCurrentX(colonna);
-    p.setCurrentY(riga);
-    p.Print(testo);
-}
-
 // Two-digit numbers start one column further left, so that units line up.
 int colonnaNumero(const TextBox& casella, int colonna) {
     return Val(casella.Text()) >= 10 ? colonna : colonna + 1;
-}
-
-void impostaStampante() {
-    Stampante& p = Printer();
-    p.setScaleMode(vb::Characters);
-    p.setOrientation(vb::PRORLandscape);
-    p.setPaperSize(vb::PRPSA4);
-    p.setFontBold(false);
-    p.setFontItalic(false);
-    p.setFontUnderline(false);
-    p.setFontStrikethru(false);
-    p.setPrintQuality(vb::PRPQHigh);
-    p.setFontName(QStringLiteral("Times New Roman"));
-    p.setFontSize(12);
 }
 
 void stampaTabella() {
@@ -71,7 +50,7 @@ void frmCalendario::cmdStampa_Click() {
     conRapporto(QStringLiteral("STAMPA"), [this] {
         // An error drops the half-built page: nothing of it reaches the printer.
         GuardiaDocumento guardia;
-        impostaStampante();
+        impostaStampaComune(vb::PRORLandscape);
         Printer().setFontSize(8);
         stampaIn(124, 0, dataBreve(Module1::DataCorrente));
         Printer().setFontSize(12);

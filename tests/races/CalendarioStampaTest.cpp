@@ -1,8 +1,7 @@
 #include "CalendarioAperto.h"
+#include "TestoPdf.h"
 #include "platform/qt/StampanteQt.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <ostream>
 
 using namespace Module1;
@@ -34,17 +33,6 @@ std::vector<Testo> testi(const PaginaStampa& pagina, double primaRiga, double ul
         t.push_back({v.testo, v.x, v.y, v.carattere.dimensione});
     }
     return t;
-}
-
-// The text of a PDF file as poppler reads it; empty when pdftotext is missing.
-QString testoPdf(const QString& percorso) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return {};
-    QProcess processo;
-    processo.start(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                    percorso, QStringLiteral("-")});
-    processo.waitForFinished(30000);
-    return QString::fromUtf8(processo.readAllStandardOutput());
 }
 
 } // namespace

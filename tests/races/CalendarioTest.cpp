@@ -345,6 +345,19 @@ TEST_F(Calendario, ChiudereLaFinestraPrincipaleChiedeDelCalendario) {
     EXPECT_TRUE(fileCalendario().contains("\"Da salvare\""));
 }
 
+// Kept open by its own question, the calendar outlives the main window: the
+// runner can still save it.
+TEST_F(Calendario, AnnullatoAllaChiusuraDellaPrincipaleIlCalendarioResta) {
+    frmCalendario& w = apri();
+    w.txtGare(2).setText(QStringLiteral("Da tenere"));
+    servizi.messaggi.risposte = {vb::Cancel};
+    EXPECT_TRUE(f->Unload());
+    EXPECT_TRUE(Finestre::caricata<frmCalendario>());
+    servizi.messaggi.risposte = {vb::OK};
+    w.cmdSalva.Click();
+    EXPECT_TRUE(fileCalendario().contains("\"Da tenere\""));
+}
+
 // A number too large for its field is reported and stores nothing of the page.
 TEST_F(Calendario, UnNumeroTroppoGrandeNonSiRegistra) {
     frmCalendario& w = apri();
