@@ -33,6 +33,7 @@ void frmMain::collegaEventi() {
     collegaStatistiche();
     collegaListePrelievo();
     collegaAllenamenti();
+    collegaGare();
 }
 
 void frmMain::Form_Load() {
@@ -40,11 +41,12 @@ void frmMain::Form_Load() {
 }
 
 // Closing the main window drops unsaved edits without asking; the other
-// windows close with it, each with its own closing behaviour.
+// windows close with it, each with its own closing behaviour. A race calendar
+// kept open by its own question stays open, so its edits can still be saved.
 void frmMain::Form_Unload(int& Cancel) {
     (void)Cancel;
     chiudiAllenamenti();
-    chiudiDescrizionePercorso();
+    chiudiFinestreDelDiario();
     Finestre::scarica<frmStatistiche1>();
     Finestre::scarica<frmGrafici>();
 }

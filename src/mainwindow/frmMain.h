@@ -404,6 +404,12 @@ public:
     // Training tables: frmMain_Allenamenti.cpp.
     void mnuAllenamenti_Click();
 
+    // Race calendar window: frmMain_Gare.cpp.
+    void mnuGare_Click();
+    // Closes the route and race calendar windows, each with its own closing
+    // behaviour; false when one of them stayed open.
+    bool chiudiFinestreDelDiario();
+
 protected:
     // frmMain.cpp.
     void Form_Load() override;
@@ -454,6 +460,9 @@ private:
     void collegaAllenamenti();
     void chiudiAllenamenti();
     QPointer<frmTabAllenamenti> listaCollegata_;
+
+    // Race calendar window.
+    void collegaGare();
 
     // Pick lists of the day card and route descriptions.
     struct ListaPrelievo;

@@ -153,6 +153,7 @@ void frmMain::ChiediSalvataggio(int16_t& Annulla, bool& Scartate) {
 }
 
 void frmMain::mnuFileOpen_Click() {
+    if (!chiudiFinestreDelDiario()) return;
     bool scartate = false;
     bool ancora = true;
     while (ancora) {
@@ -218,6 +219,7 @@ void frmMain::apriDiario(const QString& percorso) {
 
 void frmMain::mnuFileNuovo_Click() {
     conRapporto(QStringLiteral("mnuFileNuovo"), [this] {
+        if (!chiudiFinestreDelDiario()) return;
         int16_t Annulla = 0;
         bool scartate = false;
         ChiediSalvataggio(Annulla, scartate);

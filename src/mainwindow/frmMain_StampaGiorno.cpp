@@ -2,7 +2,6 @@
 
 #include "data/Module1.h"
 #include "platform/GestioneErrori.h"
-#include "platform/ImpostazioniStampa.h"
 #include "platform/Regionali.h"
 #include "platform/Stampante.h"
 
@@ -74,13 +73,6 @@ constexpr int kColonnaValoriContatori = 21;
 constexpr int kRigaTitoloPannello = 4;
 constexpr int kRigaNote = 20;
 constexpr int kColonnaNote = 56;
-
-void stampaIn(double colonna, double riga, const QString& testo) {
-    Stampante& p = Printer();
-    p.setCurrentX(colonna);
-    p.setCurrentY(riga);
-    p.Print(testo);
-}
 
 template <std::size_t N> void stampaDidascalie(const VoceScheda (&voci)[N], int colonna) {
     for (const VoceScheda& v : voci)

@@ -28,6 +28,27 @@ Stampante& Printer() {
     return stampante;
 }
 
+void impostaStampaComune(int orientamento) {
+    Stampante& p = Printer();
+    p.setScaleMode(vb::Characters);
+    p.setOrientation(orientamento);
+    p.setPaperSize(vb::PRPSA4);
+    p.setFontBold(false);
+    p.setFontItalic(false);
+    p.setFontUnderline(false);
+    p.setFontStrikethru(false);
+    p.setPrintQuality(vb::PRPQHigh);
+    p.setFontName(QStringLiteral("Times New Roman"));
+    p.setFontSize(12);
+}
+
+void stampaIn(double colonna, double riga, const QString& testo) {
+    Stampante& p = Printer();
+    p.setCurrentX(colonna);
+    p.setCurrentY(riga);
+    p.Print(testo);
+}
+
 void Stampante::azzera() {
     documento_ = DocumentoStampa{};
     documento_.pagine.emplace_back();

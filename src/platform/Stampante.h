@@ -112,6 +112,13 @@ private:
 // The program's one printer object.
 Stampante& Printer();
 
+// The set-up every printout of the program starts from, in this orientation:
+// character cells, A4, high quality, plain "Times New Roman" at 12 points.
+void impostaStampaComune(int orientamento);
+
+// Prints a text at this column and row of the printer.
+void stampaIn(double colonna, double riga, const QString& testo);
+
 // Leaves the printer clean when a printout stops on an error: a document that
 // was not ended when the guard goes out of scope is discarded.
 class GuardiaDocumento {

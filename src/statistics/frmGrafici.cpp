@@ -3,7 +3,6 @@
 #include "data/Module1.h"
 #include "data/Statistiche.h"
 #include "platform/GestioneErrori.h"
-#include "platform/ImpostazioniStampa.h"
 #include "platform/Regionali.h"
 #include "platform/Stampante.h"
 

@@ -2,7 +2,6 @@
 
 #include "data/Module1.h"
 #include "platform/GestioneErrori.h"
-#include "platform/ImpostazioniStampa.h"
 #include "platform/Regionali.h"
 #include "platform/Stampante.h"
 

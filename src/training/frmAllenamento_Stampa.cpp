@@ -2,7 +2,6 @@
 
 #include "data/Module1.h"
 #include "platform/GestioneErrori.h"
-#include "platform/ImpostazioniStampa.h"
 #include "platform/Regionali.h"
 #include "platform/Stampante.h"
 #include "platform/VbRuntime.h"
@@ -11,13 +10,6 @@
 // edits and computed values are printed too.
 
 namespace {
-
-void stampaIn(double colonna, double riga, const QString& testo) {
-    Stampante& p = Printer();
-    p.setCurrentX(colonna);
-    p.setCurrentY(riga);
-    p.Print(testo);
-}
 
 // A one- or two-digit text right-aligned in two columns.
 double colonnaDi(const TextBox& casella, double colonnaDecine) {

@@ -1,7 +1,6 @@
 #include "platform/Stampante.h"
 #include "Finti.h"
 #include "platform/GestioneErrori.h"
-#include "platform/ImpostazioniStampa.h"
 
 #include <QPainter>
 #include <QRectF>

@@ -192,3 +192,15 @@ TEST_F(DesPercorso, LaFinestraPrincipaleChiudendosiChiudeLaDescrizione) {
     EXPECT_FALSE(Finestre::caricata<frmDesPercorso>());
     EXPECT_EQ(Percorsi[1].Totale, 4000);
 }
+
+// The route window belongs to the open diary: "Apri" closes it, storing its
+// description, before another diary can take its place.
+TEST_F(DesPercorso, ApriChiudePrimaLaDescrizione) {
+    Percorsi[1].Nome = QStringLiteral("Anello");
+    frmDesPercorso& d = apri(QStringLiteral("Anello"));
+    d.txtKm(1).setText(QStringLiteral("6"));
+    f->mnuFileOpen.Click(); // its dialog cancelled
+    EXPECT_FALSE(Finestre::caricata<frmDesPercorso>());
+    EXPECT_EQ(Percorsi[1].Totale, 6000);
+    EXPECT_EQ(servizi.dialoghi.richieste.size(), 1u);
+}
