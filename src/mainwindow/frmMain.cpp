@@ -28,6 +28,7 @@ void frmMain::collegaEventi() {
     collegaCorsaDelGiorno();
     collegaStampa();
     collegaListePrelievo();
+    collegaMedie();
 }
 
 void frmMain::Form_Load() {
@@ -39,4 +40,5 @@ void frmMain::Form_Load() {
 void frmMain::Form_Unload(int& Cancel) {
     (void)Cancel;
     chiudiDescrizionePercorso();
+    chiudiRicercheStatistiche();
 }

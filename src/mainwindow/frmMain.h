@@ -381,6 +381,9 @@ public:
     // Day-sheet printout: frmMain_StampaGiorno.cpp.
     void mnuFilePrint_Click();
 
+    // The period search window: frmMain_Medie.cpp.
+    void mnuMedie_Click();
+
 protected:
     // frmMain.cpp.
     void Form_Load() override;
@@ -415,6 +418,10 @@ private:
 
     // Day-sheet printout.
     void collegaStampa();
+
+    // The period search window.
+    void collegaMedie();
+    void chiudiRicercheStatistiche();
 
     // Pick lists of the day card and route descriptions.
     struct ListaPrelievo;

@@ -1,12 +1,11 @@
 #include "AiutiFinestra.h"
 #include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
+#include "TestoPdf.h"
 #include "data/Giorni.h"
 #include "data/Module1.h"
 #include "platform/qt/StampanteQt.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <ostream>
 
 using namespace Module1;
@@ -336,17 +335,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrore{"NessunaStampante", 482, 0, "STAMPA - ERRORE : 482 Errore della stampante"},
         CasoErrore{"InvioFallito", 0, 57, "STAMPA - ERRORE : 57 Errore di I/O sulla periferica"}),
     nomeDelCaso);
-
-// The text of a PDF file as poppler reads it; empty when pdftotext is missing.
-QString testoPdf(const QString& percorso) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return {};
-    QProcess processo;
-    processo.start(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                    percorso, QStringLiteral("-")});
-    processo.waitForFinished(30000);
-    return QString::fromUtf8(processo.readAllStandardOutput());
-}
 
 TEST_F(StampaGiorno, IlFoglioSuCartaPortaOgniTestoSuUnaPagina) {
     giornoDiAllenamento();
