@@ -74,7 +74,7 @@ bool nelPeriodo(const CriteriRicerca& c, const QDate& data) {
 
 bool soddisfaCriteri(const CriteriRicerca& c, const RecordGiorno& g) {
     return soddisfaTesto(c.Percorso, g.Percorso) && soddisfaTesto(c.Lunghezza, g.Lunghezza) &&
-           soddisfaTesto(c.Km, Module1::ChiaveDistanza(g.Km, g.Metri)) &&
+           (c.Km.isEmpty() || soddisfaTesto(c.Km, Module1::ChiaveDistanza(g.Km, g.Metri))) &&
            soddisfaTesto(c.Andatura, g.Modo) && soddisfaTesto(c.Fondo, g.Fondo) &&
            soddisfaTesto(c.Tipo, g.Tipo) && soddisfaTesto(c.Stagione, g.Stagione) &&
            soddisfaTesto(c.Meteo, g.TempoAtm) && soddisfaTesto(c.Temperatura, g.Temperatura) &&

@@ -153,6 +153,12 @@ private:
 TextBox::TextBox(QWidget* genitore, const QString& nome)
     : Controllo(new CasellaQt(genitore, *this), nome) {}
 
+void TextBox::setBorderStyle(int stile) {
+    bordo_ = stile;
+    casella()->setFrame(stile != 0);
+    casella()->setTextMargins(0, 0, 0, 0);
+}
+
 QLineEdit* TextBox::casella() const {
     return static_cast<QLineEdit*>(widget());
 }
