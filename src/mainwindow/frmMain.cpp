@@ -1,6 +1,10 @@
 #include "mainwindow/frmMain.h"
 
 #include "platform/GestioneErrori.h"
+#include "platform/qt/Finestre.h"
+#include "statistics/frmGrafici.h"
+#include "statistics/frmRicercheStatistiche.h"
+#include "statistics/frmStatistiche1.h"
 
 frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
     for (int n = 3; n <= 10; ++n) {
@@ -27,6 +31,7 @@ void frmMain::collegaEventi() {
     collegaComandi();
     collegaCorsaDelGiorno();
     collegaStampa();
+    collegaStatistiche();
     collegaListePrelievo();
     collegaMedie();
 }
@@ -40,5 +45,7 @@ void frmMain::Form_Load() {
 void frmMain::Form_Unload(int& Cancel) {
     (void)Cancel;
     chiudiDescrizionePercorso();
-    chiudiRicercheStatistiche();
+    Finestre::scarica<frmStatistiche1>();
+    Finestre::scarica<frmGrafici>();
+    Finestre::scarica<frmRicercheStatistiche>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ListaOrdinata.h"
+#include "data/Statistiche.h"
 #include "platform/DialogoFile.h"
 #include "platform/qt/CommandButton.h"
 #include "platform/qt/Form.h"
@@ -381,6 +382,21 @@ public:
     // Day-sheet printout: frmMain_StampaGiorno.cpp.
     void mnuFilePrint_Click();
 
+    // Frequency statistics: frmMain_Statistiche.cpp. Each counts its field over
+    // the year up to the day shown and writes the table into frmStatistiche1.
+    void StatisPercorso();
+    void StatisLunghezza();
+    void StatisKm();
+    void StatisAndatura();
+    void StatisFondo();
+    void StatisTipo();
+    void StatisStagione();
+    void StatisMeteo();
+    void StatisTemperatura();
+    void StatisCorridori();
+    void StatisPeso();
+    void StatisRipetizioni();
+
     // The period search window: frmMain_Medie.cpp.
     void mnuMedie_Click();
 
@@ -419,9 +435,14 @@ private:
     // Day-sheet printout.
     void collegaStampa();
 
+    // Frequency statistics.
+    void collegaStatistiche();
+    void Statis(CampoStatistica campo, const QString& etichetta);
+    // A Statistiche menu item: the card stored, the statistic, the window shown.
+    void mnuStatistica_Click(void (frmMain::*statistica)());
+
     // The period search window.
     void collegaMedie();
-    void chiudiRicercheStatistiche();
 
     // Pick lists of the day card and route descriptions.
     struct ListaPrelievo;

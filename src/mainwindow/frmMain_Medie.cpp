@@ -11,10 +11,6 @@ void frmMain::mnuMedie_Click() {
     Finestre::mostra<frmRicercheStatistiche>();
 }
 
-void frmMain::chiudiRicercheStatistiche() {
-    Finestre::scarica<frmRicercheStatistiche>();
-}
-
 void frmMain::collegaMedie() {
     mnuMedie.Click.connetti([this] { mnuMedie_Click(); });
 }

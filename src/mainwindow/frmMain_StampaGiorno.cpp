@@ -92,20 +92,6 @@ void stampaValori(const frmMain& f, const VoceScheda (&voci)[N], int colonna) {
         stampaIn(colonna, v.riga, (f.*v.valore).Caption());
 }
 
-void impostaStampante() {
-    Stampante& p = Printer();
-    p.setScaleMode(vb::Characters);
-    p.setOrientation(vb::PRORPortrait);
-    p.setPaperSize(vb::PRPSA4);
-    p.setFontBold(false);
-    p.setFontItalic(false);
-    p.setFontUnderline(false);
-    p.setFontStrikethru(false);
-    p.setPrintQuality(vb::PRPQHigh);
-    p.setFontName(kTimes.toString());
-    p.setFontSize(12);
-}
-
 void stampaCampi(const frmMain& f) {
     Printer().setFontSize(11);
     stampaDidascalie(kCampi, kColonnaCampi);
@@ -160,7 +146,7 @@ void frmMain::mnuFilePrint_Click() {
     conRapporto(QStringLiteral("STAMPA"), [this] {
         // An error drops the half-built page, so the next printout starts clean.
         GuardiaDocumento guardia;
-        impostaStampante();
+        impostaStampa(vb::PRORPortrait);
         Printer().Line(3, 1, 94, 48, Stampante::TipoLinea::Riquadro);
         stampaIn(40, 2, dataBreve(Module1::DataCorrente));
         stampaCampi(*this);

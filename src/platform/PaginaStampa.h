@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <algorithm>
+#include <functional>
 #include <vector>
+
+class QPainter;
+class QRectF;
 
 // Printer settings, by the numbers the program passes around.
 namespace vb {
@@ -37,20 +42,28 @@ struct CarattereStampa {
     bool operator==(const CarattereStampa&) const = default;
 };
 
+// A picture that draws itself, like a metafile: at any size and resolution it
+// is drawn again into the rectangle it is given, so it stays sharp on paper.
+struct Figura {
+    QSizeF dimensione; // its own size: pixels on the screen, 96 to the inch
+    std::function<void(QPainter&, const QRectF&)> disegna;
+};
+
 // One thing drawn on a page. Positions are character cells counted from the
 // top left of the printable area; they may be fractional, and an item placed
 // outside the area is kept (the paper simply does not show it).
 struct VoceStampa {
-    enum class Tipo { Testo, Linea, Rettangolo, Immagine };
+    enum class Tipo { Testo, Linea, Rettangolo, Immagine, Figura };
 
     Tipo tipo = Tipo::Testo;
     double x = 0; // text, picture: top left; line: first point; rectangle: one corner
     double y = 0;
-    double x2 = 0; // line: second point; rectangle: opposite corner; picture: bottom right
+    double x2 = 0; // line: second point; rectangle: opposite corner; pictures: bottom right
     double y2 = 0;
     QString testo;
     CarattereStampa carattere; // texts only
     QImage immagine;           // pictures only
+    Figura figura;             // drawn pictures only
 };
 
 struct PaginaStampa {

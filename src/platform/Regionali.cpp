@@ -9,6 +9,16 @@ const QLocale& italiano() {
     return locale;
 }
 
+// Plain numbers: no thousands dots written, none accepted.
+const QLocale& italianoSenzaMigliaia() {
+    static const QLocale locale = [] {
+        QLocale l(QLocale::Italian, QLocale::Italy);
+        l.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+        return l;
+    }();
+    return locale;
+}
+
 } // namespace
 
 QString lineaData(const QDate& data) {
@@ -22,4 +32,15 @@ QString dataBreve(const QDate& data) {
 QString formatoMigliaia(qint64 valore) {
     if (valore == 0) return {};
     return italiano().toString(valore);
+}
+
+QString numeroSistema(double valore, int cifre) {
+    return italianoSenzaMigliaia().toString(valore, 'g', cifre);
+}
+
+std::optional<double> leggiNumeroSistema(const QString& testo) {
+    bool ok = false;
+    const double valore = italianoSenzaMigliaia().toDouble(testo.trimmed(), &ok);
+    if (!ok) return std::nullopt;
+    return valore;
 }

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 // Dates and numbers as the windows show them, in Italian.
 
@@ -15,3 +16,12 @@ QString dataBreve(const QDate& data);
 
 // The format "###,###": thousands set off by dots, nothing at all for 0.
 QString formatoMigliaia(qint64 valore);
+
+// A number in the system's number form: a decimal comma, no thousands
+// separator, at most that many significant digits and no trailing zeros
+// ("4,05", "4,3", "12").
+QString numeroSistema(double valore, int cifre = 15);
+
+// The value of a text in that form ("4,05", "12", "-3"); nothing when the text
+// is not a number.
+std::optional<double> leggiNumeroSistema(const QString& testo);

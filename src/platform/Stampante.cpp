@@ -28,6 +28,20 @@ Stampante& Printer() {
     return stampante;
 }
 
+void impostaStampa(int orientamento) {
+    Stampante& p = Printer();
+    p.setScaleMode(vb::Characters);
+    p.setOrientation(orientamento);
+    p.setPaperSize(vb::PRPSA4);
+    p.setFontBold(false);
+    p.setFontItalic(false);
+    p.setFontUnderline(false);
+    p.setFontStrikethru(false);
+    p.setPrintQuality(vb::PRPQHigh);
+    p.setFontName(QStringLiteral("Times New Roman"));
+    p.setFontSize(12);
+}
+
 void Stampante::azzera() {
     documento_ = DocumentoStampa{};
     documento_.pagine.emplace_back();
@@ -115,15 +129,26 @@ void Stampante::Line(double x1, double y1, double x2, double y2, TipoLinea tipo)
     y_ = y2;
 }
 
-void Stampante::PaintPicture(const QImage& immagine, double x, double y) {
+VoceStampa Stampante::voceImmagine(VoceStampa::Tipo tipo, const QSizeF& pixel, double x, double y) {
     VoceStampa voce;
-    voce.tipo = VoceStampa::Tipo::Immagine;
+    voce.tipo = tipo;
     voce.x = x;
     voce.y = y;
-    const QSizeF pixel = immagine.deviceIndependentSize();
     voce.x2 = x + pixel.width() * kTwipsPerPixel / kTwipsPerColonna;
     voce.y2 = y + pixel.height() * kTwipsPerPixel / kTwipsPerRiga;
+    return voce;
+}
+
+void Stampante::PaintPicture(const QImage& immagine, double x, double y) {
+    VoceStampa voce =
+        voceImmagine(VoceStampa::Tipo::Immagine, immagine.deviceIndependentSize(), x, y);
     voce.immagine = immagine;
+    aggiungi(std::move(voce));
+}
+
+void Stampante::PaintPicture(const Figura& figura, double x, double y) {
+    VoceStampa voce = voceImmagine(VoceStampa::Tipo::Figura, figura.dimensione, x, y);
+    voce.figura = figura;
     aggiungi(std::move(voce));
 }
 

@@ -81,6 +81,7 @@ public:
     // The picture at its own size (its size on the screen) with its top left
     // corner at column x, row y.
     void PaintPicture(const QImage& immagine, double x, double y);
+    void PaintPicture(const Figura& figura, double x, double y);
 
     void NewPage();
     // Sends the document; without any output there is nothing to send. The
@@ -97,6 +98,8 @@ private:
     void azzera();
     PaginaStampa& paginaPerDisegnare();
     void aggiungi(VoceStampa voce);
+    // A picture's item, placed at its own size.
+    static VoceStampa voceImmagine(VoceStampa::Tipo tipo, const QSizeF& pixel, double x, double y);
 
     DocumentoStampa documento_;
     bool aperto_ = false;
@@ -108,6 +111,10 @@ private:
 
 // The program's one printer object.
 Stampante& Printer();
+
+// The set-up every printout starts from: character cells, this orientation,
+// A4, the four font styles off, high quality, "Times New Roman" at 12 points.
+void impostaStampa(int orientamento);
 
 // Leaves the printer clean when a printout stops on an error: a document that
 // was not ended when the guard goes out of scope is discarded.

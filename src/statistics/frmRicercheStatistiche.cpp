@@ -5,6 +5,8 @@
 #include "platform/MessageBox.h"
 #include "platform/VbRuntime.h"
 #include "platform/qt/CodiceCarattere.h"
+#include "platform/qt/Finestre.h"
+#include "statistics/frmGrafici.h"
 
 frmRicercheStatistiche::frmRicercheStatistiche() : Form(QStringLiteral("frmRicercheStatistiche")) {
     disponi();
@@ -222,4 +224,8 @@ void frmRicercheStatistiche::NascondiLblTotali() {
         s->setVisible(true);
 }
 
-void frmRicercheStatistiche::cmGrafico_Click() {}
+// The paces of the last search, also while its results are hidden.
+void frmRicercheStatistiche::cmGrafico_Click() {
+    Finestre::carica<frmGrafici>().MostraGraficoMedia(Risultato.Medie);
+    Finestre::mostra<frmGrafici>();
+}

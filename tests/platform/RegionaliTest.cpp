@@ -30,4 +30,28 @@ TEST(Regionali, MigliaiaColPuntoENullaPerZero) {
         EXPECT_EQ(formatoMigliaia(valore), QString::fromLatin1(atteso)) << valore;
 }
 
+TEST(Regionali, NumeriColDecimaleDopoLaVirgolaESenzaZeriInCoda) {
+    const struct {
+        double valore;
+        int cifre;
+        const char* testo;
+    } casi[] = {
+        {4.05, 15, "4,05"}, {4.3, 15, "4,3"},           {12, 15, "12"},         {0, 15, "0"},
+        {-3.5, 15, "-3,5"}, {1234, 15, "1234"},         {0.1 + 0.2, 15, "0,3"}, {4.05f, 7, "4,05"},
+        {10.3f, 7, "10,3"}, {2.0f / 3, 7, "0,6666667"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(numeroSistema(c.valore, c.cifre), QString::fromLatin1(c.testo)) << c.testo;
+}
+
+TEST(Regionali, LetturaDiUnNumeroNellaFormaDelSistema) {
+    const std::pair<const char*, std::optional<double>> casi[] = {
+        {"4,05", 4.05}, {"12", 12.0}, {" 7 ", 7.0},  {"-3,5", -3.5},
+        {"", {}},       {"abc", {}},  {"1.234", {}}, // no thousands dots
+        {"4,05x", {}},
+    };
+    for (const auto& [testo, atteso] : casi)
+        EXPECT_EQ(leggiNumeroSistema(QString::fromLatin1(testo)), atteso) << testo;
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 #include "Finti.h"
 #include "platform/GestioneErrori.h"
 
+#include <QPainter>
+#include <QRectF>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -40,19 +42,6 @@ void confronta(const PaginaStampa& pagina, const std::vector<VoceAttesa>& attese
     }
 }
 
-void impostazioneComune(Stampante& p, int orientamento) {
-    p.setScaleMode(vb::Characters);
-    p.setOrientation(orientamento);
-    p.setPaperSize(vb::PRPSA4);
-    p.setFontBold(false);
-    p.setFontItalic(false);
-    p.setFontUnderline(false);
-    p.setFontStrikethru(false);
-    p.setPrintQuality(vb::PRPQHigh);
-    p.setFontName(QStringLiteral("Times New Roman"));
-    p.setFontSize(12);
-}
-
 void scrivi(Stampante& p, double colonna, double riga, const QString& testo) {
     p.setCurrentX(colonna);
     p.setCurrentY(riga);
@@ -64,7 +53,7 @@ void scrivi(Stampante& p, double colonna, double riga, const QString& testo) {
 TEST(Stampante, IlDocumentoRegistraOgniVocePaginaPerPagina) {
     ServiziFinti servizi;
     Stampante& p = Printer();
-    impostazioneComune(p, vb::PRORPortrait);
+    impostaStampa(vb::PRORPortrait);
     p.Line(3, 1, 94, 48, Stampante::TipoLinea::Riquadro);
     scrivi(p, 40, 2, QStringLiteral("15/03/2026"));
     p.setFontSize(11);
@@ -104,9 +93,24 @@ TEST(Stampante, IlDocumentoRegistraOgniVocePaginaPerPagina) {
     EXPECT_EQ(doc.pagine[0].trovaTesto(QStringLiteral("10,5")), nullptr);
 }
 
+TEST(Stampante, UnaFiguraStaAllaSuaMisuraEDisegnaNelRettangoloDato) {
+    ServiziFinti servizi;
+    QRectF ricevuto;
+    Figura figura{QSizeF(760, 480), [&](QPainter&, const QRectF& r) { ricevuto = r; }};
+    Printer().PaintPicture(figura, 15, 3);
+    Printer().EndDoc();
+    ASSERT_EQ(servizi.stampante.stampati.size(), 1u);
+    confronta(servizi.stampante.stampati[0].pagine[0],
+              {{Tipo::Figura, 15, 3, 15 + 760 / 8.0, 3 + 480 / 16.0, {}, 0, false}});
+    const VoceStampa& voce = servizi.stampante.stampati[0].pagine[0].voci[0];
+    QPainter p;
+    voce.figura.disegna(p, QRectF(1, 2, 3, 4));
+    EXPECT_EQ(ricevuto, QRectF(1, 2, 3, 4));
+}
+
 TEST(Stampante, OrientamentoImpostatoPrimaDiStampareValeDallaPrimaPagina) {
     ServiziFinti servizi;
-    impostazioneComune(Printer(), vb::PRORLandscape);
+    impostaStampa(vb::PRORLandscape);
     scrivi(Printer(), 124, 0, QStringLiteral("15/03/2026"));
     Printer().EndDoc();
     ASSERT_EQ(servizi.stampante.stampati.size(), 1u);
@@ -152,7 +156,7 @@ TEST(Stampante, UnNumeroSiStampaConUnoSpazioDavantiSeNonNegativo) {
 TEST(Stampante, EndDocConsegnaUnaVoltaERiportaLaStampanteAlleImpostazioniIniziali) {
     ServiziFinti servizi;
     Stampante& p = Printer();
-    impostazioneComune(p, vb::PRORLandscape);
+    impostaStampa(vb::PRORLandscape);
     p.setFontBold(true);
     scrivi(p, 10, 10, QStringLiteral("uno"));
     scrivi(p, 10, 11, QStringLiteral("due"));
@@ -168,7 +172,7 @@ TEST(Stampante, EndDocConsegnaUnaVoltaERiportaLaStampanteAlleImpostazioniInizial
     EXPECT_EQ(p.CurrentY(), 0);
 
     // Settings alone start no document.
-    impostazioneComune(p, vb::PRORPortrait);
+    impostaStampa(vb::PRORPortrait);
     p.EndDoc();
     EXPECT_EQ(servizi.stampante.aperture, 1);
     EXPECT_EQ(servizi.stampante.stampati.size(), 1u);
@@ -202,7 +206,7 @@ TEST(Stampante, UnErroreDellaStampanteInterrompeEScartaIlDocumento) {
             bool finito = false;
             const bool riuscita = conSegnalazione(QStringLiteral("STAMPA - ERRORE : "), [&] {
                 GuardiaDocumento guardia;
-                impostazioneComune(Printer(), vb::PRORLandscape);
+                impostaStampa(vb::PRORLandscape);
                 scrivi(Printer(), 1, 1, QStringLiteral("prima"));
                 Printer().EndDoc();
                 finito = true;

@@ -4,6 +4,7 @@
 #include "Finti.h"
 #include "NomeDelCaso.h"
 #include "platform/qt/Finestre.h"
+#include "statistics/frmGrafici.h"
 #include "statistics/frmRicercheStatistiche.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ protected:
     }
     void TearDown() override {
         Finestre::scarica<frmRicercheStatistiche>();
+        Finestre::scarica<frmGrafici>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };

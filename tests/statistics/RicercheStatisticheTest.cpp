@@ -143,6 +143,30 @@ TEST_F(RicercheAperte, AvviaElencaLeCorseTrovateConITotali) {
     EXPECT_EQ(f->lblTcorse.Caption(), QStringLiteral(" 4"));
 }
 
+// The chart draws the paces of the last search, also while its results are
+// hidden; before any search it has no point.
+TEST_F(RicercheAperte, GraficoDisegnaIPassiDellUltimaRicerca) {
+    f->cmGrafico.Click();
+    frmGrafici* g = Finestre::trova<frmGrafici>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->Visible());
+    EXPECT_EQ(g->MSChart1.ColumnCount(), 0);
+
+    f->cmdPercorso.Click();
+    f->lstStatistiche.doppioClick(0); // Parco
+    f->cmdAvvia.Click();
+    f->cmdLunghezza.Click(); // hides the results
+    f->cmGrafico.Click();
+    EXPECT_EQ(Finestre::trova<frmGrafici>(), g);
+    QStringList punti;
+    for (int c = 1; c <= g->MSChart1.ColumnCount(); ++c) {
+        g->MSChart1.setColumn(c);
+        g->MSChart1.setRow(1);
+        punti << g->MSChart1.Data();
+    }
+    EXPECT_EQ(punti, QStringList({"5", "4,55", "5", "4,48"}));
+}
+
 TEST_F(RicercheAperte, UnCorridoreOltre32767SiCercaComeGliAltri) {
     f->cmdCorridori.Click();
     f->lstStatistiche.doppioClick(1); // 40000

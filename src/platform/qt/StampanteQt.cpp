@@ -87,6 +87,9 @@ public:
             case VoceStampa::Tipo::Immagine:
                 p_.drawImage(QRectF(punto(v.x, v.y), punto(v.x2, v.y2)), v.immagine);
                 break;
+            case VoceStampa::Tipo::Figura:
+                figura(v);
+                break;
             }
         }
     }
@@ -103,6 +106,13 @@ private:
         p_.setFont(font);
         const QFontMetricsF metrica(font, p_.device());
         p_.drawText(punto(v.x, v.y) + QPointF(0, metrica.ascent()), v.testo);
+    }
+
+    void figura(const VoceStampa& v) {
+        if (!v.figura.disegna) return;
+        p_.save();
+        v.figura.disegna(p_, QRectF(punto(v.x, v.y), punto(v.x2, v.y2)));
+        p_.restore();
     }
 
     QPainter& p_;

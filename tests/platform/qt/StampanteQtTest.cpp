@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -96,6 +98,16 @@ DocumentoStampa documentoDiProva(StampanteFinta& finta) {
     QImage grafico(240, 120, QImage::Format_RGB32);
     grafico.fill(QColor(40, 90, 200));
     p.PaintPicture(grafico, 20, 24);
+    // A drawn picture of 120 x 48 pixels: 15 columns by 3 rows.
+    p.PaintPicture(
+        Figura{QSizeF(120, 48),
+               [](QPainter& pittore, const QRectF& r) {
+                   pittore.setFont(QFont(QStringLiteral("Liberation Sans"), 10));
+                   pittore.drawText(r, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Figura"));
+                   pittore.drawText(QRectF(r.center(), r.bottomRight()),
+                                    Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Centro"));
+               }},
+        60, 30);
     p.setOrientation(vb::PRORLandscape);
     p.NewPage();
     p.setFontName(QStringLiteral("Times New Roman"));
@@ -130,7 +142,7 @@ TEST(StampanteQt, IlPdfHaITestiAlPostoGiustoSuPagineA4) {
     } attesi[] = {
         {"15/03/2026", 0, 40, 2},  {"Percorso", 0, 4, 4},   {"Collina", 0, 16, 4},
         {"Allenamenti", 0, 4, 40}, {"ripetute", 0, 56, 20}, {"Landscape", 1, 125, 0},
-        {"Fondo", 1, 2, 46},
+        {"Fondo", 1, 2, 46},       {"Figura", 0, 60, 30},   {"Centro", 0, 67.5, 31.5},
     };
     for (const auto& a : attesi) {
         SCOPED_TRACE(a.testo);

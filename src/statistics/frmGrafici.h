@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/VbArray.h"
+#include "platform/qt/CommandButton.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/Grafico.h"
+#include "platform/qt/Shape.h"
+
+#include <QString>
+
+// The chart window: the bars of a frequency statistic or the line of the paces
+// found by a search, and their printout. Whoever opens it loads it
+// (Finestre::carica), fills it with one of the two charts and shows it; it
+// keeps the last chart filled until it is closed.
+class frmGrafici : public Form {
+public:
+    frmGrafici();
+
+    // The search window's paces: element k is the pace of the k-th run found,
+    // minutes plus seconds written as hundredths (4:05 is 4.05, 4:30 is 4.3),
+    // 0 for a run without a pace and after the last run.
+    using MedieCorse = VbArray<float, 0, 370>;
+    // Elements 1 to this are charted.
+    static constexpr int kMedieGrafico = 350;
+
+    Shape shp1{this, QStringLiteral("shp1")};
+    Shape shpStampa{this, QStringLiteral("shpStampa")};
+    Shape shpEsci{this, QStringLiteral("shpEsci")};
+    Grafico MSChart1{this, QStringLiteral("MSChart1")};
+    CommandButton cmdStampa{this, QStringLiteral("cmdStampa")};
+    CommandButton cmdEsci{this, QStringLiteral("cmdEsci")};
+
+    // One bar per counted value of Frequenze, as high as its count, labelled
+    // with the value, under the title of the statistics window.
+    void MostraGrafico(const QString& titolo);
+    // One line through the paces above 0 among elements 1 to 350, in order,
+    // each point labelled with its value.
+    void MostraGraficoMedia(const MedieCorse& Medie);
+
+    void cmdStampa_Click();
+    void cmdEsci_Click();
+
+private:
+    void disponi();
+};
