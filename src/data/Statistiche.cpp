@@ -2,6 +2,7 @@
 
 #include "data/Module1.h"
 
+#include <QHash>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -154,22 +155,25 @@ void Module1::ContaFrequenze(CampoStatistica campo) {
     for (int i = 1; i <= kVociStatistica; ++i)
         scrivi(Frequenze[i], VoceStatistica{});
 
-    auto stessoValore = [numerico](const VoceStatistica& a, const VoceStatistica& b) {
-        if (numerico) return a.Valore == b.Valore;
-        return a.Descrizione.compare(b.Descrizione, Qt::CaseInsensitive) == 0;
+    // Values that differ only in letter case are one value: each is looked up
+    // by its case-folded text (a number by its digits).
+    auto chiave = [numerico](const VoceStatistica& v) {
+        return numerico ? QString::number(v.Valore) : v.Descrizione.toCaseFolded();
     };
     std::vector<VoceStatistica> trovate;
     trovate.reserve(kVociStatistica);
+    QHash<QString, std::size_t> posizioni;
     for (int d = 1; d <= GiornoAnno; ++d) {
         const std::optional<VoceStatistica> valore = valoreDelGiorno(campo, Giorni[d]);
         if (!valore) continue;
-        auto uguale = [&](const VoceStatistica& v) { return stessoValore(v, *valore); };
-        auto trovata = std::find_if(trovate.begin(), trovate.end(), uguale);
+        const QString k = chiave(*valore);
         // A value past the 60th is not counted, nor are its later days.
-        if (trovata != trovate.end())
-            ++trovata->Frequenza;
-        else if (trovate.size() < static_cast<std::size_t>(kVociStatistica))
+        if (const auto trovata = posizioni.constFind(k); trovata != posizioni.cend()) {
+            ++trovate[*trovata].Frequenza;
+        } else if (trovate.size() < static_cast<std::size_t>(kVociStatistica)) {
+            posizioni.insert(k, trovate.size());
             trovate.push_back(*valore);
+        }
     }
     // Stable: values of equal count keep the order in which they were first met.
     std::stable_sort(

@@ -1,5 +1,6 @@
 #include "mainwindow/frmMain.h"
 
+#include "data/ClassificaValore.h"
 #include "data/Giorni.h"
 #include "data/Module1.h"
 #include "mainwindow/AdattatoriClassifica.h"
@@ -10,20 +11,11 @@ using namespace Module1;
 
 namespace {
 
-void aggiungiGiorno(ListaOrdinata& lista, const RecordGiorno& g) {
-    lista.LOgiorno(g.Giorno);
-    lista.LOtempo(g.TempoImpiegato);
-    lista.LOmedia(g.MediaKm);
-    lista.LOdata(g.Data);
-    lista.Trasforma();
-    lista.Incrementa();
-}
-
 // The stored runs of the route (compared exactly: case and blanks count) on
 // days 1 to ultimo.
 void aggiungiGiorniDelPercorso(ListaOrdinata& lista, const QString& percorso, int ultimo) {
     for (int i = 1; i <= ultimo; ++i)
-        if (Giorni[i].Percorso == percorso) aggiungiGiorno(lista, Giorni[i]);
+        if (Giorni[i].Percorso == percorso) AggiungiCorsa(lista, Giorni[i]);
 }
 
 } // namespace

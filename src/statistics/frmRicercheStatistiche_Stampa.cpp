@@ -48,20 +48,6 @@ void stampaRicercaIn(double colonna, double riga, const QString& testo, bool val
     p.Print(testo);
 }
 
-void impostaStampaRicerca() {
-    Stampante& p = Printer();
-    p.setScaleMode(vb::Characters);
-    p.setOrientation(vb::PRORPortrait);
-    p.setPaperSize(vb::PRPSA4);
-    p.setFontBold(false);
-    p.setFontItalic(false);
-    p.setFontUnderline(false);
-    p.setFontStrikethru(false);
-    p.setPrintQuality(vb::PRPQHigh);
-    p.setFontName(QStringLiteral("Times New Roman"));
-    p.setFontSize(12);
-}
-
 void stampaIntestazioniRisultati(int riga) {
     stampaRicercaIn(2, riga, QStringLiteral("Km"), false);
     stampaRicercaIn(10, riga, QStringLiteral("Tempi"), false);
@@ -145,7 +131,7 @@ void frmRicercheStatistiche::cmdStampa_Click() {
     conRapporto(QStringLiteral("STAMPA"), [this] {
         // An error drops the half-built document, so the next printout starts clean.
         GuardiaDocumento guardia;
-        impostaStampaRicerca();
+        impostaStampa(vb::PRORPortrait);
         stampaTestata(*this);
         stampaTotali(*this, stampaRisultati(lstMedie));
         Printer().EndDoc();

@@ -92,9 +92,9 @@ void frmStatistiche1::disponi() {
 
     lvListaOrdinata.Move(kSinistraClassifica, kTopIntestazioni, kLarghezzaClassifica,
                          kAltezzaClassifica);
-    lvListaOrdinata.ColumnHeadersAdd(QStringLiteral("classifica"), 1080);
-    lvListaOrdinata.ColumnHeadersAdd(QStringLiteral("tempo"), 1020);
-    lvListaOrdinata.ColumnHeadersAdd(QStringLiteral("media"), 900);
+    lvListaOrdinata.ColumnHeadersAdd(QStringLiteral("classifica"), 960);
+    lvListaOrdinata.ColumnHeadersAdd(QStringLiteral("tempo"), 960);
+    lvListaOrdinata.ColumnHeadersAdd(QStringLiteral("media"), 780);
     lvListaOrdinata.ColumnHeadersAdd(QStringLiteral("data"), 1200);
     lvListaOrdinata.setVisible(false);
 
