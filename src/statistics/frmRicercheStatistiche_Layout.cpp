@@ -99,7 +99,7 @@ void casellaData(TextBox& t, int left, int width, int caratteri, bool centrata) 
     t.Move(left, kTopPeriodo, width, 195);
     t.setBackColor(kVerdeRicerche);
     t.setBorderStyle(0);
-    t.setFont(kCarattereRicerche, 8.25);
+    t.setFont(QStringLiteral("Arial Narrow"), 8.25);
     t.setMaxLength(caratteri);
     if (centrata) t.setAlignment(vb::AllineaCentro);
     t.setVisible(false);
