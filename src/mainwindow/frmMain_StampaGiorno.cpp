@@ -2,6 +2,7 @@
 
 #include "data/Module1.h"
 #include "platform/GestioneErrori.h"
+#include "platform/ImpostazioniStampa.h"
 #include "platform/Regionali.h"
 #include "platform/Stampante.h"
 
@@ -146,7 +147,7 @@ void frmMain::mnuFilePrint_Click() {
     conRapporto(QStringLiteral("STAMPA"), [this] {
         // An error drops the half-built page, so the next printout starts clean.
         GuardiaDocumento guardia;
-        impostaStampa(vb::PRORPortrait);
+        impostaStampaComune(vb::PRORPortrait);
         Printer().Line(3, 1, 94, 48, Stampante::TipoLinea::Riquadro);
         stampaIn(40, 2, dataBreve(Module1::DataCorrente));
         stampaCampi(*this);

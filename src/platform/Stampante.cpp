@@ -28,20 +28,6 @@ Stampante& Printer() {
     return stampante;
 }
 
-void impostaStampa(int orientamento) {
-    Stampante& p = Printer();
-    p.setScaleMode(vb::Characters);
-    p.setOrientation(orientamento);
-    p.setPaperSize(vb::PRPSA4);
-    p.setFontBold(false);
-    p.setFontItalic(false);
-    p.setFontUnderline(false);
-    p.setFontStrikethru(false);
-    p.setPrintQuality(vb::PRPQHigh);
-    p.setFontName(QStringLiteral("Times New Roman"));
-    p.setFontSize(12);
-}
-
 void Stampante::azzera() {
     documento_ = DocumentoStampa{};
     documento_.pagine.emplace_back();

@@ -112,10 +112,6 @@ private:
 // The program's one printer object.
 Stampante& Printer();
 
-// The set-up every printout starts from: character cells, this orientation,
-// A4, the four font styles off, high quality, "Times New Roman" at 12 points.
-void impostaStampa(int orientamento);
-
 // Leaves the printer clean when a printout stops on an error: a document that
 // was not ended when the guard goes out of scope is discarded.
 class GuardiaDocumento {

@@ -3,6 +3,7 @@
 #include "data/Module1.h"
 #include "data/Statistiche.h"
 #include "platform/GestioneErrori.h"
+#include "platform/ImpostazioniStampa.h"
 #include "platform/Regionali.h"
 #include "platform/Stampante.h"
 
@@ -115,7 +116,7 @@ void frmGrafici::cmdStampa_Click() {
     conRapporto(QStringLiteral("STAMPA"), [this] {
         // An error drops the half-built page, so the next printout starts clean.
         GuardiaDocumento guardia;
-        impostaStampa(vb::PRORLandscape);
+        impostaStampaComune(vb::PRORLandscape);
         Stampante& p = Printer();
         // The date line is the page's only text.
         p.setFontBold(true);

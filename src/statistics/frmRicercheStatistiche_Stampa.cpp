@@ -2,6 +2,7 @@
 
 #include "data/Module1.h"
 #include "platform/GestioneErrori.h"
+#include "platform/ImpostazioniStampa.h"
 #include "platform/Regionali.h"
 #include "platform/Stampante.h"
 #include "platform/VbRuntime.h"
@@ -131,7 +132,7 @@ void frmRicercheStatistiche::cmdStampa_Click() {
     conRapporto(QStringLiteral("STAMPA"), [this] {
         // An error drops the half-built document, so the next printout starts clean.
         GuardiaDocumento guardia;
-        impostaStampa(vb::PRORPortrait);
+        impostaStampaComune(vb::PRORPortrait);
         stampaTestata(*this);
         stampaTotali(*this, stampaRisultati(lstMedie));
         Printer().EndDoc();

@@ -2,6 +2,7 @@
 
 #include "data/Module1.h"
 #include "platform/GestioneErrori.h"
+#include "platform/ImpostazioniStampa.h"
 #include "platform/Regionali.h"
 #include "platform/Stampante.h"
 
@@ -38,7 +39,7 @@ void stampaVoce(const VoceStatistica& voce, bool numerica, int colonnaValore, in
 }
 
 void stampaTabella() {
-    impostaStampa(vb::PRORPortrait);
+    impostaStampaComune(vb::PRORPortrait);
     Stampante& p = Printer();
     p.setFontSize(8);
     posiziona(80, 0);

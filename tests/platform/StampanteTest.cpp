@@ -1,6 +1,7 @@
 #include "platform/Stampante.h"
 #include "Finti.h"
 #include "platform/GestioneErrori.h"
+#include "platform/ImpostazioniStampa.h"
 
 #include <QPainter>
 #include <QRectF>
@@ -53,7 +54,7 @@ void scrivi(Stampante& p, double colonna, double riga, const QString& testo) {
 TEST(Stampante, IlDocumentoRegistraOgniVocePaginaPerPagina) {
     ServiziFinti servizi;
     Stampante& p = Printer();
-    impostaStampa(vb::PRORPortrait);
+    impostaStampaComune(vb::PRORPortrait);
     p.Line(3, 1, 94, 48, Stampante::TipoLinea::Riquadro);
     scrivi(p, 40, 2, QStringLiteral("15/03/2026"));
     p.setFontSize(11);
@@ -110,7 +111,7 @@ TEST(Stampante, UnaFiguraStaAllaSuaMisuraEDisegnaNelRettangoloDato) {
 
 TEST(Stampante, OrientamentoImpostatoPrimaDiStampareValeDallaPrimaPagina) {
     ServiziFinti servizi;
-    impostaStampa(vb::PRORLandscape);
+    impostaStampaComune(vb::PRORLandscape);
     scrivi(Printer(), 124, 0, QStringLiteral("15/03/2026"));
     Printer().EndDoc();
     ASSERT_EQ(servizi.stampante.stampati.size(), 1u);
@@ -156,7 +157,7 @@ TEST(Stampante, UnNumeroSiStampaConUnoSpazioDavantiSeNonNegativo) {
 TEST(Stampante, EndDocConsegnaUnaVoltaERiportaLaStampanteAlleImpostazioniIniziali) {
     ServiziFinti servizi;
     Stampante& p = Printer();
-    impostaStampa(vb::PRORLandscape);
+    impostaStampaComune(vb::PRORLandscape);
     p.setFontBold(true);
     scrivi(p, 10, 10, QStringLiteral("uno"));
     scrivi(p, 10, 11, QStringLiteral("due"));
@@ -172,7 +173,7 @@ TEST(Stampante, EndDocConsegnaUnaVoltaERiportaLaStampanteAlleImpostazioniInizial
     EXPECT_EQ(p.CurrentY(), 0);
 
     // Settings alone start no document.
-    impostaStampa(vb::PRORPortrait);
+    impostaStampaComune(vb::PRORPortrait);
     p.EndDoc();
     EXPECT_EQ(servizi.stampante.aperture, 1);
     EXPECT_EQ(servizi.stampante.stampati.size(), 1u);
@@ -206,7 +207,7 @@ TEST(Stampante, UnErroreDellaStampanteInterrompeEScartaIlDocumento) {
             bool finito = false;
             const bool riuscita = conSegnalazione(QStringLiteral("STAMPA - ERRORE : "), [&] {
                 GuardiaDocumento guardia;
-                impostaStampa(vb::PRORLandscape);
+                impostaStampaComune(vb::PRORLandscape);
                 scrivi(Printer(), 1, 1, QStringLiteral("prima"));
                 Printer().EndDoc();
                 finito = true;
