@@ -203,12 +203,12 @@ private:
 
 } // namespace
 
-int LimiteCasellaPeriodo(int casella) {
+int Module1::LimiteCasellaPeriodo(int casella) {
     static constexpr std::array<int, 3> kLimiti{31, 12, 2099};
     return kLimiti[static_cast<std::size_t>(casella % 3)];
 }
 
-QString MessaggioLimitePeriodo(int casella) {
+QString Module1::MessaggioLimitePeriodo(int casella) {
     switch (casella % 3) {
     case 0:
         return conBianchi(QStringLiteral("MAX 31 GIORNI"), 17);

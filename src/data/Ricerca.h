@@ -73,12 +73,12 @@ struct EsitoPeriodo {
     bool rifiutato = false;                    // the search must not run
 };
 
+namespace Module1 {
+
 // The highest value each period box takes (31, 12, 2099, 31, 12, 2099) and the
 // message shown when it holds more.
 int LimiteCasellaPeriodo(int casella);
 QString MessaggioLimitePeriodo(int casella);
-
-namespace Module1 {
 
 // Checks the six period box texts: month lengths (29 February in a leap year),
 // the minimums of a bound that was begun, and the end not before the start.

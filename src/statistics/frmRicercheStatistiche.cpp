@@ -105,8 +105,9 @@ void frmRicercheStatistiche::lstStatistiche_DblClick() {
 }
 
 bool frmRicercheStatistiche::oltreIlLimite(int casella) {
-    if (Val(casellePeriodo()[casella]->Text()) <= LimiteCasellaPeriodo(casella)) return false;
-    MsgBox(MessaggioLimitePeriodo(casella), vb::Exclamation);
+    if (Val(casellePeriodo()[casella]->Text()) <= Module1::LimiteCasellaPeriodo(casella))
+        return false;
+    MsgBox(Module1::MessaggioLimitePeriodo(casella), vb::Exclamation);
     return true;
 }
 

@@ -387,7 +387,7 @@ TEST(LimitiPeriodoTest, OgniCasellaColSuoLimiteEMessaggio) {
         {12, bianchi("MAX 12 MESI", 19)},     {2099, bianchi("MAX ANNO 2099", 17)},
     };
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(LimiteCasellaPeriodo(i), attesi[i].first) << i;
-        EXPECT_EQ(MessaggioLimitePeriodo(i), attesi[i].second) << i;
+        EXPECT_EQ(Module1::LimiteCasellaPeriodo(i), attesi[i].first) << i;
+        EXPECT_EQ(Module1::MessaggioLimitePeriodo(i), attesi[i].second) << i;
     }
 }
