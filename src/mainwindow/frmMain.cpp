@@ -3,6 +3,7 @@
 #include "platform/GestioneErrori.h"
 #include "platform/qt/Finestre.h"
 #include "statistics/frmGrafici.h"
+#include "statistics/frmRicercheStatistiche.h"
 #include "statistics/frmStatistiche1.h"
 
 frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
@@ -34,6 +35,7 @@ void frmMain::collegaEventi() {
     collegaListePrelievo();
     collegaAllenamenti();
     collegaGare();
+    collegaMedie();
 }
 
 void frmMain::Form_Load() {
@@ -49,4 +51,5 @@ void frmMain::Form_Unload(int& Cancel) {
     chiudiFinestreDelDiario();
     Finestre::scarica<frmStatistiche1>();
     Finestre::scarica<frmGrafici>();
+    Finestre::scarica<frmRicercheStatistiche>();
 }

@@ -410,6 +410,9 @@ public:
     // behaviour; false when one of them stayed open.
     bool chiudiFinestreDelDiario();
 
+    // The period search window: frmMain_Medie.cpp.
+    void mnuMedie_Click();
+
 protected:
     // frmMain.cpp.
     void Form_Load() override;
@@ -463,6 +466,9 @@ private:
 
     // Race calendar window.
     void collegaGare();
+
+    // The period search window.
+    void collegaMedie();
 
     // Pick lists of the day card and route descriptions.
     struct ListaPrelievo;

@@ -4,7 +4,8 @@
 #include <QStandardPaths>
 #include <QString>
 
-// The text of a PDF file as poppler reads it; empty when pdftotext is missing.
+// The text of a PDF file as poppler reads it, pages parted by form feeds;
+// empty when pdftotext is missing.
 inline QString testoPdf(const QString& percorso) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return {};
     QProcess processo;

@@ -112,6 +112,11 @@ void Controllo::setMouseIcon(const QString& fileCursore) {
     applicaPuntatore();
 }
 
+void Controllo::setMouseIcon(const QCursor& cursore) {
+    icona_ = cursore;
+    applicaPuntatore();
+}
+
 void Controllo::applicaPuntatore() {
     if (puntatore_ == kPuntatorePersonalizzato && icona_)
         widget_->setCursor(*icona_);

@@ -59,6 +59,8 @@ public:
     int MousePointer() const { return puntatore_; }
     void setMousePointer(int codice);
     void setMouseIcon(const QString& fileCursore);
+    // A picture the window carries with it rather than reads from a file.
+    void setMouseIcon(const QCursor& cursore);
 
     // Whether moving the focus onto this control first runs Validate of the
     // control being left.

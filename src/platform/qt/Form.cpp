@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QPalette>
+#include <QScreen>
 #include <utility>
 
 Form::Form(const QString& nome) : QWidget(nullptr), nome_(nome) {
@@ -54,6 +55,15 @@ void Form::Show() {
     Load();
     if (isVisible()) raise();
     show();
+    // Centred once its frame is known; later the window stays where the user put it.
+    if (centrata_ && !giaMostrata_) {
+        if (const QScreen* schermo = screen()) {
+            QRect cornice = frameGeometry();
+            cornice.moveCenter(schermo->availableGeometry().center());
+            move(cornice.topLeft());
+        }
+    }
+    giaMostrata_ = true;
     activateWindow();
 }
 

@@ -28,6 +28,8 @@ public:
     int ScaleWidth() const { return larghezza_; }
     int ScaleHeight() const { return altezza_; }
     void setBackColor(const QColor& colore);
+    // The window opens in the middle of the screen the first time it is shown.
+    void setCentrataSulloSchermo(bool centrata) { centrata_ = centrata; }
     // The menu bar stands above the client area: controls placed at top 0 go
     // just under it.
     void impostaBarraMenu(QWidget* barra);
@@ -64,6 +66,8 @@ private:
     int larghezza_ = 0;
     int altezza_ = 0;
     bool caricata_ = false;
+    bool centrata_ = false;
+    bool giaMostrata_ = false;
     int modo_ = vb::FormControlMenu;
     std::exception_ptr errore_;
 };

@@ -30,6 +30,9 @@ bool inserisceTesto(const QKeyEvent& e) {
 
 } // namespace
 
+// The blank Qt leaves on each side of the text inside a line edit.
+constexpr int kMargineInternoQt = 2;
+
 class CasellaQt : public QLineEdit {
 public:
     CasellaQt(QWidget* genitore, TextBox& box) : QLineEdit(genitore), box_(box) {
@@ -152,6 +155,15 @@ private:
 
 TextBox::TextBox(QWidget* genitore, const QString& nome)
     : Controllo(new CasellaQt(genitore, *this), nome) {}
+
+void TextBox::setBorderStyle(int stile) {
+    bordo_ = stile;
+    casella()->setFrame(stile != 0);
+    // Without a frame the text may use the whole width: Qt keeps a margin of
+    // its own inside the box, which these take back.
+    const int margine = stile == 0 ? -kMargineInternoQt : 0;
+    casella()->setTextMargins(margine, 0, margine, 0);
+}
 
 QLineEdit* TextBox::casella() const {
     return static_cast<QLineEdit*>(widget());

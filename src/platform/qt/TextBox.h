@@ -24,6 +24,10 @@ public:
     void setMaxLength(int caratteri); // 0: no limit
     int Alignment() const { return allineamento_; }
     void setAlignment(int allineamento);
+    // 0 none, 1 a single frame (the default): a small box without frame
+    // gives all its room to the text.
+    int BorderStyle() const { return bordo_; }
+    void setBorderStyle(int stile);
 
     bool puoAvereFocus() const override { return true; }
 
@@ -37,4 +41,5 @@ private:
 
     int lunghezzaMassima_ = 0;
     int allineamento_ = vb::AllineaSinistra;
+    int bordo_ = 1;
 };

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,3 +161,26 @@ TEST_F(FinestreTest, ScaricarsiDaUnProprioGestoreESicuro) {
 }
 
 } // namespace
+
+namespace {
+
+class frmCentrata : public Form {
+public:
+    frmCentrata() : Form(QStringLiteral("frmCentrata")) {
+        setClientSize(3000, 1500);
+        setCentrataSulloSchermo(true);
+    }
+};
+
+} // namespace
+
+TEST_F(FinestreTest, UnaFinestraCentrataSiApreInMezzoAlloSchermo) {
+    frmCentrata& f = Finestre::mostra<frmCentrata>();
+    const QRect area = f.screen()->availableGeometry();
+    EXPECT_LE((f.frameGeometry().center() - area.center()).manhattanLength(), 1);
+    // Moved by the user, it stays where it was put when brought forward again.
+    f.move(area.topLeft());
+    Finestre::mostra<frmCentrata>();
+    EXPECT_EQ(f.pos(), area.topLeft());
+    Finestre::scarica<frmCentrata>();
+}
