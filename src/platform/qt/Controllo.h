@@ -6,10 +6,9 @@
 #include <QCursor>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 // Layouts are given in twips; the screen shows 15 twips per pixel.
 constexpr int kTwipsPerPixel = 15;
