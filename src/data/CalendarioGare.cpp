@@ -1,5 +1,6 @@
 #include "data/CalendarioGare.h"
 
+#include "data/CampiFile.h"
 #include "data/Module1.h"
 #include "platform/FileSequenziale.h"
 #include "platform/GestioneErrori.h"
@@ -7,42 +8,6 @@
 namespace {
 
 const QString kNomeCalendario = QStringLiteral("CalendarioGare");
-
-void scrivi(FileOutput& out, const GaraCalendario& gara) {
-    out.scriviInteger(gara.Numero);
-    out.scriviInteger(gara.Giorno);
-    out.scriviInteger(gara.Mese);
-    out.scriviInteger(gara.Anno);
-    out.scriviStringa(gara.Nome);
-    out.scriviStringa(gara.Localita);
-    out.scriviInteger(gara.Km);
-    out.scriviInteger(gara.Metri);
-    out.scriviLong(gara.Partecipanti);
-    out.scriviLong(gara.Risultato);
-    out.scriviInteger(gara.Ore);
-    out.scriviInteger(gara.Minuti);
-    out.scriviInteger(gara.Secondi);
-    out.scriviStringa(gara.Categoria);
-    out.scriviLong(gara.RisultatoCat);
-}
-
-void leggi(FileInput& in, GaraCalendario& gara) {
-    gara.Numero = in.leggiInteger();
-    gara.Giorno = in.leggiInteger();
-    gara.Mese = in.leggiInteger();
-    gara.Anno = in.leggiInteger();
-    gara.Nome = in.leggiStringa();
-    gara.Localita = in.leggiStringa();
-    gara.Km = in.leggiInteger();
-    gara.Metri = in.leggiInteger();
-    gara.Partecipanti = in.leggiLong();
-    gara.Risultato = in.leggiLong();
-    gara.Ore = in.leggiInteger();
-    gara.Minuti = in.leggiInteger();
-    gara.Secondi = in.leggiInteger();
-    gara.Categoria = in.leggiStringa();
-    gara.RisultatoCat = in.leggiLong();
-}
 
 } // namespace
 
@@ -60,7 +25,7 @@ void Module1::CaricaCalendarioGare() {
     try {
         FileInput in(PercorsoInCartellaDati(kNomeCalendario));
         for (int i = kPrimaGara; i <= kUltimaGara; ++i)
-            leggi(in, Gare[i]);
+            leggiCampi(in, Gare[i]);
     } catch (const RuntimeError& e) {
         MsgBox(kPrefissoErrore + e.description + QStringLiteral(" Calendario Gare"));
     }
@@ -70,7 +35,7 @@ bool Module1::SalvaCalendarioGare() {
     return conSegnalazione(kPrefissoErrore, [] {
         FileOutput out(PercorsoInCartellaDati(kNomeCalendario));
         for (int i = kPrimaGara; i <= kUltimaGara; ++i)
-            scrivi(out, Gare[i]);
+            scriviCampi(out, Gare[i]);
         out.salva();
     });
 }

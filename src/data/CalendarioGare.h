@@ -3,7 +3,9 @@
 #include "platform/VbArray.h"
 
 #include <QString>
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 // One race of the calendar; the fields stand in the order of the file. A
 // numeric field at 0 was not given; Giorno 0 marks a row without a date.
@@ -24,6 +26,27 @@ struct GaraCalendario {
     QString Categoria;
     int32_t RisultatoCat = 0;
 };
+
+// The values CalendarioGare stores for a race, in the file's order.
+template <class V, class R>
+requires std::same_as<std::remove_const_t<R>, GaraCalendario>
+void campi(V& v, R& r) {
+    v(r.Numero);
+    v(r.Giorno);
+    v(r.Mese);
+    v(r.Anno);
+    v(r.Nome);
+    v(r.Localita);
+    v(r.Km);
+    v(r.Metri);
+    v(r.Partecipanti);
+    v(r.Risultato);
+    v(r.Ore);
+    v(r.Minuti);
+    v(r.Secondi);
+    v(r.Categoria);
+    v(r.RisultatoCat);
+}
 
 namespace Module1 {
 

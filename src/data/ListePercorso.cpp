@@ -1,5 +1,6 @@
 #include "data/ListePercorso.h"
 
+#include "data/CampiFile.h"
 #include "data/Module1.h"
 #include "platform/FileSequenziale.h"
 #include "platform/GestioneErrori.h"
@@ -19,28 +20,6 @@ void azzera(DescrizionePercorso& percorso) {
         percorso.Tratti[j] = TrattoPercorso{};
 }
 
-void scrivi(FileOutput& out, const DescrizionePercorso& percorso) {
-    out.scriviStringa(percorso.Nome);
-    out.scriviLong(percorso.Totale);
-    for (int j = kPrimoTratto; j <= kUltimoTratto; ++j) {
-        const TrattoPercorso& tratto = percorso.Tratti[j];
-        out.scriviStringa(tratto.Descrizione);
-        out.scriviLong(tratto.Km);
-        out.scriviLong(tratto.Metri);
-    }
-}
-
-void leggi(FileInput& in, DescrizionePercorso& percorso) {
-    percorso.Nome = in.leggiStringa();
-    percorso.Totale = in.leggiLong();
-    for (int j = kPrimoTratto; j <= kUltimoTratto; ++j) {
-        TrattoPercorso& tratto = percorso.Tratti[j];
-        tratto.Descrizione = in.leggiStringa();
-        tratto.Km = in.leggiLong();
-        tratto.Metri = in.leggiLong();
-    }
-}
-
 } // namespace
 
 void Module1::InizializzaPercorsi() {
@@ -58,7 +37,7 @@ bool Module1::SalvaPercorsi() {
     return conSegnalazione(kPrefissoErrore, [] {
         FileOutput out(PercorsoInCartellaDati(kNomeListePercorso));
         for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
-            scrivi(out, Percorsi[i]);
+            scriviCampi(out, Percorsi[i]);
         out.salva();
     });
 }
@@ -67,7 +46,7 @@ void Module1::CaricaPercorsi() {
     try {
         FileInput in(PercorsoInCartellaDati(kNomeListePercorso));
         for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
-            leggi(in, Percorsi[i]);
+            leggiCampi(in, Percorsi[i]);
     } catch (const RuntimeError& e) {
         MsgBox(kPrefissoErrore + e.description + QStringLiteral(" Liste Percorso"));
     }

@@ -3,7 +3,9 @@
 #include "platform/VbArray.h"
 
 #include <QString>
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 // One described segment of a route.
 struct TrattoPercorso {
@@ -19,6 +21,19 @@ struct DescrizionePercorso {
     int32_t Totale = 0; // metres
     VbArray<TrattoPercorso, 0, 20> Tratti;
 };
+
+// The values ListePercorso stores for a route, in the file's order: segment 0 is not stored.
+template <class V, class R>
+requires std::same_as<std::remove_const_t<R>, DescrizionePercorso>
+void campi(V& v, R& r) {
+    v(r.Nome);
+    v(r.Totale);
+    for (int j = 1; j <= 20; ++j) {
+        v(r.Tratti[j].Descrizione);
+        v(r.Tratti[j].Km);
+        v(r.Tratti[j].Metri);
+    }
+}
 
 namespace Module1 {
 

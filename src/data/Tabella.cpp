@@ -1,5 +1,6 @@
 #include "data/Tabella.h"
 
+#include "data/CampiFile.h"
 #include "data/Module1.h"
 #include "data/Testi.h"
 #include "platform/FileSequenziale.h"
@@ -16,43 +17,6 @@ constexpr int kPrimaRiga = 1;
 constexpr int kUltimaRiga = 31;
 // Ask before overwriting, no read-only box, leave the current folder alone.
 constexpr int kFlagDialogoSalva = 14;
-
-void scriviRiga(FileOutput& out, const RigaAllenamento& riga) {
-    out.scriviInteger(riga.Giorno);
-    out.scriviInteger(riga.Km);
-    out.scriviInteger(riga.Metri);
-    out.scriviInteger(riga.Ore);
-    out.scriviInteger(riga.Minuti);
-    out.scriviInteger(riga.Secondi);
-    out.scriviInteger(riga.MediaMinuti);
-    out.scriviInteger(riga.MediaSecondi);
-    out.scriviInteger(riga.MediaMillesimi);
-    out.scriviStringa(riga.Andatura);
-    out.scriviStringa(riga.Fondo);
-    out.scriviInteger(riga.RipetVolte);
-    out.scriviInteger(riga.RipetDistanza);
-    out.scriviInteger(riga.RipetQuante);
-    out.scriviInteger(riga.RipetTempi);
-}
-
-// Each field is stored as soon as it is read, so a damaged file keeps what came before.
-void leggiRiga(FileInput& in, RigaAllenamento& riga) {
-    riga.Giorno = in.leggiInteger();
-    riga.Km = in.leggiInteger();
-    riga.Metri = in.leggiInteger();
-    riga.Ore = in.leggiInteger();
-    riga.Minuti = in.leggiInteger();
-    riga.Secondi = in.leggiInteger();
-    riga.MediaMinuti = in.leggiInteger();
-    riga.MediaSecondi = in.leggiInteger();
-    riga.MediaMillesimi = in.leggiInteger();
-    riga.Andatura = in.leggiStringa();
-    riga.Fondo = in.leggiStringa();
-    riga.RipetVolte = in.leggiInteger();
-    riga.RipetDistanza = in.leggiInteger();
-    riga.RipetQuante = in.leggiInteger();
-    riga.RipetTempi = in.leggiInteger();
-}
 
 // The folder of a path: the text before its last separator.
 QString cartellaDi(const QString& percorso) {
@@ -106,7 +70,7 @@ bool Module1::SalvaTabella(const QString& percorso) {
     return conSegnalazione(kPrefissoErrore, [&] {
         FileOutput out(percorso);
         for (int r = kPrimaRiga; r <= kUltimaRiga; ++r)
-            scriviRiga(out, Tabella.Righe[r]);
+            scriviCampi(out, Tabella.Righe[r]);
         out.scriviData(Tabella.DataInizio);
         out.salva();
     });
@@ -116,7 +80,7 @@ void Module1::CaricaTabella(const QString& percorso) {
     conSegnalazione(kPrefissoErrore, [&] {
         FileInput in(percorso);
         for (int r = kPrimaRiga; r <= kUltimaRiga; ++r)
-            leggiRiga(in, Tabella.Righe[r]);
+            leggiCampi(in, Tabella.Righe[r]);
         Tabella.DataInizio = in.leggiData();
     });
 }

@@ -5,7 +5,9 @@
 
 #include <QDate>
 #include <QString>
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 // One plan day; the fields stand in the order of the table file.
 struct RigaAllenamento {
@@ -25,6 +27,27 @@ struct RigaAllenamento {
     int16_t RipetQuante = 0;
     int16_t RipetTempi = 0;
 };
+
+// The values a table file stores for a plan day, in the file's order.
+template <class V, class R>
+requires std::same_as<std::remove_const_t<R>, RigaAllenamento>
+void campi(V& v, R& r) {
+    v(r.Giorno);
+    v(r.Km);
+    v(r.Metri);
+    v(r.Ore);
+    v(r.Minuti);
+    v(r.Secondi);
+    v(r.MediaMinuti);
+    v(r.MediaSecondi);
+    v(r.MediaMillesimi);
+    v(r.Andatura);
+    v(r.Fondo);
+    v(r.RipetVolte);
+    v(r.RipetDistanza);
+    v(r.RipetQuante);
+    v(r.RipetTempi);
+}
 
 // A 31-day plan: rows 1 to 31 are the plan days, row 0 stays empty.
 struct TabellaAllenamento {
