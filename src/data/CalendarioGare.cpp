@@ -9,6 +9,19 @@ namespace {
 
 const QString kNomeCalendario = QStringLiteral("CalendarioGare");
 
+void gareDa(FileInput& in) {
+    for (int i = Module1::kPrimaGara; i <= Module1::kUltimaGara; ++i)
+        leggiCampi(in, Module1::Gare[i]);
+}
+
+template <class Corpo> void conRapportoCalendario(Corpo&& corpo) {
+    try {
+        corpo();
+    } catch (const RuntimeError& e) {
+        MsgBox(kPrefissoErrore + e.description + QStringLiteral(" Calendario Gare"));
+    }
+}
+
 } // namespace
 
 void Module1::InizializzaCalendarioGare() {
@@ -22,20 +35,25 @@ void Module1::InizializzaCalendarioGare() {
 }
 
 void Module1::CaricaCalendarioGare() {
-    try {
+    conRapportoCalendario([] {
         FileInput in(PercorsoInCartellaDati(kNomeCalendario));
-        for (int i = kPrimaGara; i <= kUltimaGara; ++i)
-            leggiCampi(in, Gare[i]);
-    } catch (const RuntimeError& e) {
-        MsgBox(kPrefissoErrore + e.description + QStringLiteral(" Calendario Gare"));
-    }
+        gareDa(in);
+    });
+}
+
+void Module1::LeggiCalendarioGare(FileInput& file) {
+    conRapportoCalendario([&] { gareDa(file); });
+}
+
+void Module1::ScriviCalendarioGare(FileOutput& out) {
+    for (int i = kPrimaGara; i <= kUltimaGara; ++i)
+        scriviCampi(out, Gare[i]);
 }
 
 bool Module1::SalvaCalendarioGare() {
     return conSegnalazione(kPrefissoErrore, [] {
         FileOutput out(PercorsoInCartellaDati(kNomeCalendario));
-        for (int i = kPrimaGara; i <= kUltimaGara; ++i)
-            scriviCampi(out, Gare[i]);
+        ScriviCalendarioGare(out);
         out.salva();
     });
 }

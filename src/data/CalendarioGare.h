@@ -48,6 +48,9 @@ void campi(V& v, R& r) {
     v(r.RisultatoCat);
 }
 
+class FileInput;
+class FileOutput;
+
 namespace Module1 {
 
 inline constexpr int kPrimaGara = 1;
@@ -61,8 +64,10 @@ void InizializzaCalendarioGare(); // races numbered 1 to 100, everything else em
 // Reads CalendarioGare from the data folder, each value stored as it is read:
 // after an error the values read so far stay, the rest keep what they held.
 void CaricaCalendarioGare();
+void LeggiCalendarioGare(FileInput& file); // the same reading and report from a file in memory
 
 // Writes all 100 races to CalendarioGare in the data folder; returns whether it wrote.
 bool SalvaCalendarioGare();
+void ScriviCalendarioGare(FileOutput& out); // the same values into a file the caller saves or keeps
 
 } // namespace Module1

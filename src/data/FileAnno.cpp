@@ -5,23 +5,41 @@
 #include "platform/FileSequenziale.h"
 #include "platform/GestioneErrori.h"
 
-bool Module1::SalvaFileAnno(const QString& NomeFile) {
-    return conSegnalazione(kPrefissoErrore, [&] {
-        FileOutput out(NomeFile);
-        for (int d = 1; d <= 366; ++d)
-            scriviCampi(out, Giorni[d]);
-        out.salva();
-    });
-}
+namespace {
 
-bool Module1::CaricaFileAnno(const QString& NomeFile) {
+// `apri` gives the file, from the disk or from memory, so that both are read
+// and reported alike, the opening's own errors included.
+template <class Apri> bool caricaAnno(Apri&& apri) {
     try {
-        FileInput in(NomeFile);
+        auto&& in = apri();
         for (int d = 1; d <= 366; ++d)
-            leggiCampi(in, Giorni[d]);
+            leggiCampi(in, Module1::Giorni[d]);
         return true;
     } catch (const RuntimeError& e) {
         if (e.number != Err::FileNonTrovato) MsgBox(testoErrore(QStringLiteral("**ERRORE : "), e));
         return false;
     }
+}
+
+} // namespace
+
+void Module1::ScriviFileAnno(FileOutput& out) {
+    for (int d = 1; d <= 366; ++d)
+        scriviCampi(out, Giorni[d]);
+}
+
+bool Module1::SalvaFileAnno(const QString& NomeFile) {
+    return conSegnalazione(kPrefissoErrore, [&] {
+        FileOutput out(NomeFile);
+        ScriviFileAnno(out);
+        out.salva();
+    });
+}
+
+bool Module1::CaricaFileAnno(const QString& NomeFile) {
+    return caricaAnno([&] { return FileInput(NomeFile); });
+}
+
+bool Module1::LeggiFileAnno(FileInput& file) {
+    return caricaAnno([&]() -> FileInput& { return file; });
 }

@@ -20,6 +20,19 @@ void azzera(DescrizionePercorso& percorso) {
         percorso.Tratti[j] = TrattoPercorso{};
 }
 
+void percorsiDa(FileInput& in) {
+    for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
+        leggiCampi(in, Module1::Percorsi[i]);
+}
+
+template <class Corpo> void conRapportoPercorsi(Corpo&& corpo) {
+    try {
+        corpo();
+    } catch (const RuntimeError& e) {
+        MsgBox(kPrefissoErrore + e.description + QStringLiteral(" Liste Percorso"));
+    }
+}
+
 } // namespace
 
 void Module1::InizializzaPercorsi() {
@@ -33,21 +46,26 @@ void Module1::AzzeraPercorso(int16_t slot) {
     conSegnalazione(kPrefissoErrore, [slot] { azzera(Percorsi[slot]); });
 }
 
+void Module1::ScriviPercorsi(FileOutput& out) {
+    for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
+        scriviCampi(out, Percorsi[i]);
+}
+
 bool Module1::SalvaPercorsi() {
     return conSegnalazione(kPrefissoErrore, [] {
         FileOutput out(PercorsoInCartellaDati(kNomeListePercorso));
-        for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
-            scriviCampi(out, Percorsi[i]);
+        ScriviPercorsi(out);
         out.salva();
     });
 }
 
 void Module1::CaricaPercorsi() {
-    try {
+    conRapportoPercorsi([] {
         FileInput in(PercorsoInCartellaDati(kNomeListePercorso));
-        for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
-            leggiCampi(in, Percorsi[i]);
-    } catch (const RuntimeError& e) {
-        MsgBox(kPrefissoErrore + e.description + QStringLiteral(" Liste Percorso"));
-    }
+        percorsiDa(in);
+    });
+}
+
+void Module1::LeggiPercorsi(FileInput& file) {
+    conRapportoPercorsi([&] { percorsiDa(file); });
 }

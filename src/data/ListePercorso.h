@@ -35,6 +35,9 @@ void campi(V& v, R& r) {
     }
 }
 
+class FileInput;
+class FileOutput;
+
 namespace Module1 {
 
 // Slots 1 to 200 are the registered routes; slot 0 is the route window's work
@@ -46,9 +49,11 @@ void AzzeraPercorso(int16_t slot); // frees one slot, 0 included
 
 // Writes slots 1 to 200 to ListePercorso in the data folder; returns whether it wrote.
 bool SalvaPercorsi();
+void ScriviPercorsi(FileOutput& out); // the same values into a file the caller saves or keeps
 
 // Reads ListePercorso into slots 1 to 200, each value stored as it is read: after
 // an error the values read so far stay, the rest keep what they held.
 void CaricaPercorsi();
+void LeggiPercorsi(FileInput& file); // the same reading and report from a file in memory
 
 } // namespace Module1

@@ -18,6 +18,23 @@ constexpr int kUltimaRiga = 31;
 // Ask before overwriting, no read-only box, leave the current folder alone.
 constexpr int kFlagDialogoSalva = 14;
 
+void tabellaDa(FileInput& in) {
+    for (int r = kPrimaRiga; r <= kUltimaRiga; ++r)
+        leggiCampi(in, Module1::Tabella.Righe[r]);
+    Module1::Tabella.DataInizio = in.leggiData();
+}
+
+// `apri` gives nometab from the disk or from memory; both are reported alike.
+template <class Apri> void caricaNomeTabella(Apri&& apri) {
+    try {
+        auto&& in = apri();
+        Module1::TabellaAttiva = in.leggiStringa();
+    } catch (const RuntimeError& e) {
+        // No nometab simply means that no table was ever activated.
+        if (e.number != Err::FileNonTrovato) MsgBox(testoErrore(kPrefissoErrore, e));
+    }
+}
+
 // The folder of a path: the text before its last separator.
 QString cartellaDi(const QString& percorso) {
     const qsizetype separatore = ultimoSeparatore(percorso);
@@ -66,12 +83,16 @@ void Module1::InizializzaTabella() {
     });
 }
 
+void Module1::ScriviTabella(FileOutput& out) {
+    for (int r = kPrimaRiga; r <= kUltimaRiga; ++r)
+        scriviCampi(out, Tabella.Righe[r]);
+    out.scriviData(Tabella.DataInizio);
+}
+
 bool Module1::SalvaTabella(const QString& percorso) {
     return conSegnalazione(kPrefissoErrore, [&] {
         FileOutput out(percorso);
-        for (int r = kPrimaRiga; r <= kUltimaRiga; ++r)
-            scriviCampi(out, Tabella.Righe[r]);
-        out.scriviData(Tabella.DataInizio);
+        ScriviTabella(out);
         out.salva();
     });
 }
@@ -79,28 +100,32 @@ bool Module1::SalvaTabella(const QString& percorso) {
 void Module1::CaricaTabella(const QString& percorso) {
     conSegnalazione(kPrefissoErrore, [&] {
         FileInput in(percorso);
-        for (int r = kPrimaRiga; r <= kUltimaRiga; ++r)
-            leggiCampi(in, Tabella.Righe[r]);
-        Tabella.DataInizio = in.leggiData();
+        tabellaDa(in);
     });
+}
+
+void Module1::LeggiTabella(FileInput& file) {
+    conSegnalazione(kPrefissoErrore, [&] { tabellaDa(file); });
+}
+
+void Module1::ScriviNomeTabella(FileOutput& out) {
+    out.scriviStringa(TabellaAttiva);
 }
 
 bool Module1::SalvaNomeTabella() {
     return conSegnalazione(kPrefissoErrore, [] {
         FileOutput out(PercorsoInCartellaDati(kNomeFileTabellaAttiva));
-        out.scriviStringa(TabellaAttiva);
+        ScriviNomeTabella(out);
         out.salva();
     });
 }
 
 void Module1::CaricaNomeTabella() {
-    try {
-        FileInput in(PercorsoInCartellaDati(kNomeFileTabellaAttiva));
-        TabellaAttiva = in.leggiStringa();
-    } catch (const RuntimeError& e) {
-        // No nometab simply means that no table was ever activated.
-        if (e.number != Err::FileNonTrovato) MsgBox(testoErrore(kPrefissoErrore, e));
-    }
+    caricaNomeTabella([] { return FileInput(PercorsoInCartellaDati(kNomeFileTabellaAttiva)); });
+}
+
+void Module1::LeggiNomeTabella(FileInput& file) {
+    caricaNomeTabella([&]() -> FileInput& { return file; });
 }
 
 bool Module1::SalvaTabellaConNome(CommonDialog& dialogo) {

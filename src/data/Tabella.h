@@ -55,6 +55,9 @@ struct TabellaAllenamento {
     QDate DataInizio{1899, 12, 30}; // the zero date until a table is cleared or read
 };
 
+class FileInput;
+class FileOutput;
+
 namespace Module1 {
 
 // The one training table in memory: the active table, or the one being edited.
@@ -66,11 +69,17 @@ void InizializzaTabella();
 // Writers return whether the file was written; errors are reported as "ERRORE : ".
 bool SalvaTabella(const QString& percorso);
 bool SalvaNomeTabella(); // TabellaAttiva into nometab of the data folder
+// The same values into a file the caller saves, or keeps in memory.
+void ScriviTabella(FileOutput& out);
+void ScriviNomeTabella(FileOutput& out);
 
 // Readers store each value as it is read: after an error the values read so far
 // stay, the rest keep what they held.
 void CaricaTabella(const QString& percorso);
 void CaricaNomeTabella(); // a missing nometab changes nothing and says nothing
+// The same readings and reports from a file already open (in memory).
+void LeggiTabella(FileInput& file);
+void LeggiNomeTabella(FileInput& file);
 
 // "Salva Tabella con nome": the table may only be written into the data folder;
 // another folder is refused and the dialog comes back until the user picks the

@@ -1,5 +1,6 @@
 #include "mainwindow/frmMain.h"
 
+#include "data/ListaPrelievo.h"
 #include "data/Module1.h"
 #include "platform/FileSequenziale.h"
 #include "platform/GestioneErrori.h"
@@ -90,9 +91,11 @@ void frmMain::SalvaListe() {
     for (const ListaSalvata& l : kListeSalvate) {
         const ListBox& lista = this->*l.lista;
         conRapporto(QStringLiteral("SalvaLista") + QString::fromLatin1(l.parola), [&] {
-            FileOutput file(fileLista(l.parola));
+            QStringList voci;
             for (int i = 0; i < lista.ListCount(); ++i)
-                file.scriviStringa(lista.List(i));
+                voci << lista.List(i);
+            FileOutput file(fileLista(l.parola));
+            ScriviListaPrelievo(file, voci);
             file.salva();
         });
     }
@@ -104,8 +107,7 @@ void frmMain::CaricaListe() {
         conRapporto(QString::fromLatin1(l.lettore), [&] {
             FileInput file(fileLista(l.parola));
             lista.Clear();
-            while (!file.fineFile())
-                lista.AddItem(file.leggiStringa());
+            LeggiListaPrelievo(file, [&lista](const QString& voce) { lista.AddItem(voce); });
         });
     }
 }

@@ -91,6 +91,12 @@ FileInput::FileInput(const QString& percorso) {
     dati_ = file.readAll();
 }
 
+FileInput FileInput::inMemoria(QByteArray dati) {
+    FileInput file;
+    file.dati_ = std::move(dati);
+    return file;
+}
+
 // Lines are a few bytes long, so plain loops beat the library's searches here.
 inline QByteArrayView FileInput::prossimaRiga() {
     const qsizetype dimensione = dati_.size();
@@ -165,6 +171,8 @@ FileOutput::FileOutput(QString percorso)
     dati_.clear();
     dati_.reserve(1 << 16);
 }
+
+FileOutput::FileOutput() : FileOutput(QString()) {}
 
 FileOutput::~FileOutput() {
     if (dati_.capacity() > bufferLibero.capacity()) bufferLibero = std::move(dati_);
