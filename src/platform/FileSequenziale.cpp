@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -112,8 +114,12 @@ inline QByteArrayView FileInput::prossimaRiga() {
 }
 
 QString FileInput::leggiStringa() {
-    // The empty text is most lines of most files.
-    if (dati_.size() - pos_ >= 4 && std::memcmp(dati_.constData() + pos_, "\"\"\r\n", 4) == 0) {
+    // The empty text is most lines of most files: one 4-byte compare, not
+    // memcmp, which the sanitizers intercept at a cost larger than the compare.
+    static constexpr auto kRigaVuota = std::bit_cast<uint32_t>(std::array{'"', '"', '\r', '\n'});
+    uint32_t inizio = 0;
+    if (dati_.size() - pos_ >= 4) std::memcpy(&inizio, dati_.constData() + pos_, 4);
+    if (inizio == kRigaVuota) {
         pos_ += 4;
         return QString();
     }
