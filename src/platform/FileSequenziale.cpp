@@ -3,12 +3,12 @@
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/RuntimeError.h"
+#include "platform/SostituzioneAtomica.h"
 #include "platform/VbRuntime.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 #include <bit>
@@ -239,14 +239,5 @@ void FileOutput::scriviData(const QDate& data) {
 }
 
 void FileOutput::salva() {
-    QSaveFile file(percorso_);
-    if (QFileInfo(percorso_).isDir() || !file.open(QIODevice::WriteOnly))
-        sollevaErrore(erroreApertura(percorso_) == Err::FileNonTrovato ? Err::AutorizzazioneNegata
-                                                                       : erroreApertura(percorso_));
-    const auto dimensione = static_cast<qint64>(dati_.size());
-    if (file.write(dati_.data(), dimensione) != dimensione) sollevaErrore(Err::ErroreIO);
-    // commit() may report success after a short write (file too large, disk
-    // full); flushing first catches it while the old file is still in place.
-    if (!file.flush()) sollevaErrore(Err::ErroreIO);
-    if (!file.commit()) sollevaErrore(Err::ErroreIO);
+    sostituisciFile(percorso_, scritto());
 }

@@ -54,8 +54,9 @@ public:
     // The bytes written so far, as salva() would put them in the file.
     QByteArrayView scritto() const { return QByteArrayView(dati_.data(), qsizetype(dati_.size())); }
 
-    // 76 when the folder is missing, 75 when the path is a folder, 70 when
-    // writing is denied, 57 on any other failure.
+    // Replaces the file in one step (sostituisciFile): 76 when the folder is
+    // missing, 75 when the path is a folder, 70 when writing is denied, 61 when
+    // the disk is full, 57 on any other failure.
     void salva();
 
 private:

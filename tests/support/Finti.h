@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -131,3 +132,13 @@ private:
 
 QByteArray leggiByte(const QString& percorso);
 void scriviByte(const QString& percorso, const QByteArray& dati);
+
+// The number of the run-time error that `azione` raises; 0 when it raises none.
+inline int erroreDi(const std::function<void()>& azione) {
+    try {
+        azione();
+    } catch (const RuntimeError& e) {
+        return e.number;
+    }
+    return 0;
+}
