@@ -29,9 +29,10 @@ void campi(V& v, R& r) {
     v(r.Nome);
     v(r.Totale);
     for (int j = 1; j <= 20; ++j) {
-        v(r.Tratti[j].Descrizione);
-        v(r.Tratti[j].Km);
-        v(r.Tratti[j].Metri);
+        auto& tratto = r.Tratti[j];
+        v(tratto.Descrizione);
+        v(tratto.Km);
+        v(tratto.Metri);
     }
 }
 

@@ -52,7 +52,7 @@ public:
     void scriviData(const QDate& data);
 
     // The bytes written so far, as salva() would put them in the file.
-    QByteArrayView scritto() const { return QByteArrayView(dati_.data(), qsizetype(dati_.size())); }
+    QByteArrayView scritto() const { return QByteArrayView(dati_.data(), qsizetype(usato_)); }
 
     // Replaces the file in one step (sostituisciFile): 76 when the folder is
     // missing, 75 when the path is a folder, 70 when writing is denied, 61 when
@@ -61,7 +61,10 @@ public:
 
 private:
     void scriviNumero(long long valore);
+    char* spazio(size_t byte); // the next `byte` bytes of the file, to fill
+    void aggiungi(const char* testo, size_t byte);
 
     QString percorso_;
-    std::string dati_; // grows by plain appends, the cheapest for many short lines
+    std::string dati_; // the file's bytes up to usato_, then room to grow
+    size_t usato_ = 0;
 };
