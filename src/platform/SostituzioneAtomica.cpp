@@ -32,8 +32,9 @@ QByteArray nomeNativo(const QString& percorso) {
     return QFile::encodeName(percorso);
 }
 
-// A new file beside the target, never one that exists already.
-int apriTemporaneo(const QString& bersaglio, QString& temporaneo) {
+// A new file beside the target, never one that exists already; -1 and the
+// reason in `errore` when none can be made.
+int apriTemporaneo(const QString& bersaglio, QString& temporaneo, int& errore) {
     for (;;) {
         temporaneo = bersaglio + kSuffissoTemporaneo;
         for (int i = 0; i < kLettereCasuali; ++i)
@@ -41,7 +42,8 @@ int apriTemporaneo(const QString& bersaglio, QString& temporaneo) {
                 static_cast<int>(sizeof kAlfabeto - 1))]);
         const int fd = ::open(nomeNativo(temporaneo).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        errore = errno;
+        if (fd >= 0 || errore != EEXIST) return fd;
     }
 }
 
@@ -95,16 +97,18 @@ void sostituisciFile(const QString& percorso, QByteArrayView dati) {
     const QString bersaglio = info.absoluteFilePath();
 
     QString temporaneo;
-    const int fd = apriTemporaneo(bersaglio, temporaneo);
+    int errore = 0;
+    const int fd = apriTemporaneo(bersaglio, temporaneo, errore);
     if (fd < 0)
-        sollevaErrore(errno == ENOSPC || errno == EDQUOT ? Err::DiscoPieno
-                                                         : Err::AutorizzazioneNegata);
-    int errore = scriviEChiudi(fd, dati, bersaglio);
-    if (errore == 0 &&
-        std::rename(nomeNativo(temporaneo).constData(), nomeNativo(bersaglio).constData()) != 0)
+        sollevaErrore(errore == ENOSPC || errore == EDQUOT ? Err::DiscoPieno
+                                                           : Err::AutorizzazioneNegata);
+    errore = scriviEChiudi(fd, dati, bersaglio);
+    const QByteArray nativoTemporaneo = nomeNativo(temporaneo);
+    const QByteArray nativoBersaglio = nomeNativo(bersaglio);
+    if (errore == 0 && std::rename(nativoTemporaneo.constData(), nativoBersaglio.constData()) != 0)
         errore = errno;
     if (errore != 0) {
-        ::unlink(nomeNativo(temporaneo).constData());
+        ::unlink(nativoTemporaneo.constData());
         sollevaErrore(erroreDaErrno(errore));
     }
     rimuoviAvanzi(info);
