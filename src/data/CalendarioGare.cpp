@@ -8,18 +8,12 @@
 namespace {
 
 const QString kNomeCalendario = QStringLiteral("CalendarioGare");
+const QString kCodaRapportoCalendario =
+    QStringLiteral(" Calendario Gare"); // ends a reading's report
 
 void gareDa(FileInput& in) {
     for (int i = Module1::kPrimaGara; i <= Module1::kUltimaGara; ++i)
         leggiCampi(in, Module1::Gare[i]);
-}
-
-template <class Corpo> void conRapportoCalendario(Corpo&& corpo) {
-    try {
-        corpo();
-    } catch (const RuntimeError& e) {
-        MsgBox(kPrefissoErrore + e.description + QStringLiteral(" Calendario Gare"));
-    }
 }
 
 } // namespace
@@ -35,14 +29,14 @@ void Module1::InizializzaCalendarioGare() {
 }
 
 void Module1::CaricaCalendarioGare() {
-    conRapportoCalendario([] {
+    conSegnalazioneSenzaNumero(kCodaRapportoCalendario, [] {
         FileInput in(PercorsoInCartellaDati(kNomeCalendario));
         gareDa(in);
     });
 }
 
 void Module1::LeggiCalendarioGare(FileInput& file) {
-    conRapportoCalendario([&] { gareDa(file); });
+    conSegnalazioneSenzaNumero(kCodaRapportoCalendario, [&] { gareDa(file); });
 }
 
 void Module1::ScriviCalendarioGare(FileOutput& out) {

@@ -8,6 +8,7 @@
 namespace {
 
 const QString kNomeListePercorso = QStringLiteral("ListePercorso");
+const QString kCodaRapportoPercorsi = QStringLiteral(" Liste Percorso"); // ends a reading's report
 constexpr int kPrimoPercorso = 1;
 constexpr int kUltimoPercorso = 200;
 constexpr int kPrimoTratto = 1;
@@ -23,14 +24,6 @@ void azzera(DescrizionePercorso& percorso) {
 void percorsiDa(FileInput& in) {
     for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
         leggiCampi(in, Module1::Percorsi[i]);
-}
-
-template <class Corpo> void conRapportoPercorsi(Corpo&& corpo) {
-    try {
-        corpo();
-    } catch (const RuntimeError& e) {
-        MsgBox(kPrefissoErrore + e.description + QStringLiteral(" Liste Percorso"));
-    }
 }
 
 } // namespace
@@ -60,12 +53,12 @@ bool Module1::SalvaPercorsi() {
 }
 
 void Module1::CaricaPercorsi() {
-    conRapportoPercorsi([] {
+    conSegnalazioneSenzaNumero(kCodaRapportoPercorsi, [] {
         FileInput in(PercorsoInCartellaDati(kNomeListePercorso));
         percorsiDa(in);
     });
 }
 
 void Module1::LeggiPercorsi(FileInput& file) {
-    conRapportoPercorsi([&] { percorsiDa(file); });
+    conSegnalazioneSenzaNumero(kCodaRapportoPercorsi, [&] { percorsiDa(file); });
 }
