@@ -6,36 +6,31 @@
 // back without a report and writes again byte for byte. When the reader has a
 // sound file to start from, the first two bytes choose how many of its lines
 // come before the random ones, so every kind of value meets them at any depth.
+// Everything happens in memory: the disk would cost more than the reading.
 
-#include "data/Module1.h"
+#include "platform/FileSequenziale.h"
 #include "platform/MessageBox.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 struct LettoreDaFuzzare {
-    QString nomeFile; // in a temporary data folder
-    // Writes a sound file at the path, or nothing when the bytes stand alone.
-    std::function<void(const QString&)> scriviSano;
-    std::function<void(const QString&)> carica;
+    // Writes a sound file, or nothing when the bytes stand alone.
+    std::function<void(FileOutput&)> scriviSano;
+    std::function<void(FileInput&)> leggi;
     // Writes what the reader left in memory; empty when the reader is checked alone.
-    std::function<bool(const QString&)> salva;
+    std::function<void(FileOutput&)> scrivi;
 };
 
 class BancoLettore {
 public:
     explicit BancoLettore(LettoreDaFuzzare lettore) : lettore_(std::move(lettore)) {
         ServizioMessaggi::installa(&messaggi_);
-        Module1::CartellaDati = cartella_.path();
-        percorso_ = cartella_.filePath(lettore_.nomeFile);
         if (!lettore_.scriviSano) return;
-        lettore_.scriviSano(percorso_);
-        sano_ = contenuto(percorso_);
+        copiaScritto(lettore_.scriviSano, sano_);
         inizioRiga_.push_back(0);
         for (qsizetype i = 0; i < sano_.size(); ++i)
             if (sano_[i] == '\n') inizioRiga_.push_back(i + 1);
@@ -49,21 +44,25 @@ public:
             dati += 2;
             lunghezza -= 2;
         }
-        QFile file(percorso_);
-        if (!file.open(QIODevice::WriteOnly)) return 0;
-        file.write(sano_.constData(), prefisso);
-        file.write(reinterpret_cast<const char*>(dati), static_cast<qint64>(lunghezza));
-        file.close();
+        // One buffer for every input: only the bytes the last input changed are
+        // copied back from the sound file, so a year costs no more than a line.
+        const qsizetype dimensione = prefisso + static_cast<qsizetype>(lunghezza);
+        if (file_.size() < dimensione) file_.resize(dimensione);
+        if (sanoFinoA_ < prefisso)
+            std::memcpy(file_.data() + sanoFinoA_, sano_.constData() + sanoFinoA_,
+                        static_cast<size_t>(prefisso - sanoFinoA_));
+        std::memcpy(file_.data() + prefisso, dati, lunghezza);
+        sanoFinoA_ = prefisso;
+        leggi(QByteArray::fromRawData(file_.constData(), dimensione));
+        if (!lettore_.scrivi) return 0;
 
-        lettore_.carica(percorso_);
-        if (!lettore_.salva) return 0;
-
-        if (!lettore_.salva(percorso_)) std::abort();
-        const QByteArray scritto = contenuto(percorso_);
+        copiaScritto(lettore_.scrivi, riscritto_);
         const int prima = messaggi_.mostrati;
-        lettore_.carica(percorso_);
+        leggi(riscritto_);
         if (messaggi_.mostrati != prima) std::abort();
-        if (!lettore_.salva(percorso_) || contenuto(percorso_) != scritto) std::abort();
+        FileOutput ancora;
+        lettore_.scrivi(ancora);
+        if (ancora.scritto() != QByteArrayView(riscritto_)) std::abort();
         return 0;
     }
 
@@ -77,15 +76,25 @@ private:
         }
     };
 
-    static QByteArray contenuto(const QString& percorso) {
-        QFile file(percorso);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    // Into a buffer kept from one input to the next: fresh memory for every
+    // input costs more than the reading under the sanitizers.
+    static void copiaScritto(const std::function<void(FileOutput&)>& scrivi, QByteArray& in) {
+        FileOutput out;
+        scrivi(out);
+        in.resize(out.scritto().size());
+        std::memcpy(in.data(), out.scritto().data(), static_cast<size_t>(in.size()));
+    }
+
+    void leggi(const QByteArray& file) {
+        FileInput in = FileInput::inMemoria(file);
+        lettore_.leggi(in);
     }
 
     LettoreDaFuzzare lettore_;
     MessaggiContati messaggi_;
-    QTemporaryDir cartella_;
-    QString percorso_;
     QByteArray sano_;
+    QByteArray file_;             // the input being read
+    QByteArray riscritto_;        // what the reader left, written back
+    qsizetype sanoFinoA_ = 0;     // file_ equals the sound file up to here
     QList<qsizetype> inizioRiga_; // where each line of the sound file starts
 };

@@ -3,8 +3,7 @@
 #include "data/CalendarioGare.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
-    static BancoLettore banco({QStringLiteral("CalendarioGare"),
-                               [](const QString&) {
+    static BancoLettore banco({[](FileOutput& out) {
                                    Module1::InizializzaCalendarioGare();
                                    for (int i = 1; i <= 3; ++i) {
                                        Module1::Gare[i].Giorno = static_cast<int16_t>(i);
@@ -12,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
                                            QStringLiteral("Maratona città %1").arg(i);
                                        Module1::Gare[i].Partecipanti = 950 * i;
                                    }
-                                   Module1::SalvaCalendarioGare();
+                                   Module1::ScriviCalendarioGare(out);
                                },
-                               [](const QString&) { Module1::CaricaCalendarioGare(); },
-                               [](const QString&) { return Module1::SalvaCalendarioGare(); }});
+                               [](FileInput& in) { Module1::LeggiCalendarioGare(in); },
+                               [](FileOutput& out) { Module1::ScriviCalendarioGare(out); }});
     return banco.esegui(dati, lunghezza);
 }

@@ -4,13 +4,11 @@
 #include "data/Giorni.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
-    // A year takes too long to write back for every input: the reader alone.
-    static BancoLettore banco({QStringLiteral("fuzz.vrl"),
-                               [](const QString& percorso) {
+    static BancoLettore banco({[](FileOutput& out) {
                                    Module1::InizializzaAnno();
-                                   Module1::SalvaFileAnno(percorso);
+                                   Module1::ScriviFileAnno(out);
                                },
-                               [](const QString& percorso) { Module1::CaricaFileAnno(percorso); },
+                               [](FileInput& in) { Module1::LeggiFileAnno(in); },
                                {}});
     return banco.esegui(dati, lunghezza);
 }

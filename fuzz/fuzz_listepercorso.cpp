@@ -4,17 +4,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
     static BancoLettore banco(
-        {QStringLiteral("ListePercorso"),
-         [](const QString&) {
+        {[](FileOutput& out) {
              Module1::InizializzaPercorsi();
              for (int i = 1; i <= 3; ++i) {
                  Module1::Percorsi[i].Nome = QStringLiteral("Giro città %1").arg(i);
                  Module1::Percorsi[i].Totale = 1200 * i;
                  Module1::Percorsi[i].Tratti[1] = {QStringLiteral("Salita"), i, 200 * i};
              }
-             Module1::SalvaPercorsi();
+             Module1::ScriviPercorsi(out);
          },
-         [](const QString&) { Module1::CaricaPercorsi(); },
-         [](const QString&) { return Module1::SalvaPercorsi(); }});
+         [](FileInput& in) { Module1::LeggiPercorsi(in); },
+         [](FileOutput& out) { Module1::ScriviPercorsi(out); }});
     return banco.esegui(dati, lunghezza);
 }

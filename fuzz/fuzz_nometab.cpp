@@ -3,9 +3,8 @@
 #include "data/Tabella.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
-    static BancoLettore banco({QStringLiteral("nometab"),
-                               {},
-                               [](const QString&) { Module1::CaricaNomeTabella(); },
-                               [](const QString&) { return Module1::SalvaNomeTabella(); }});
+    static BancoLettore banco({{},
+                               [](FileInput& in) { Module1::LeggiNomeTabella(in); },
+                               [](FileOutput& out) { Module1::ScriviNomeTabella(out); }});
     return banco.esegui(dati, lunghezza);
 }

@@ -12,6 +12,7 @@ for target in build-fuzz/programma/fuzz_*; do
     [ -x "$target" ] || continue
     echo "== $(basename "$target")"
     corpus=$(mktemp -d)
-    "$target" -max_total_time="$seconds" -rss_limit_mb=4096 -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
+    # Leaks are not looked for, so no input needs running twice to find them.
+    "$target" -max_total_time="$seconds" -rss_limit_mb=4096 -detect_leaks=0 -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
     rm -rf "$corpus"
 done

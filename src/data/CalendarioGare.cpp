@@ -1,5 +1,6 @@
 #include "data/CalendarioGare.h"
 
+#include "data/CampiFile.h"
 #include "data/FileLettiConErrore.h"
 #include "data/Module1.h"
 #include "platform/FileSequenziale.h"
@@ -8,41 +9,12 @@
 namespace {
 
 const QString kNomeCalendario = QStringLiteral("CalendarioGare");
+const QString kCodaRapportoCalendario =
+    QStringLiteral(" Calendario Gare"); // ends a reading's report
 
-void scrivi(FileOutput& out, const GaraCalendario& gara) {
-    out.scriviInteger(gara.Numero);
-    out.scriviInteger(gara.Giorno);
-    out.scriviInteger(gara.Mese);
-    out.scriviInteger(gara.Anno);
-    out.scriviStringa(gara.Nome);
-    out.scriviStringa(gara.Localita);
-    out.scriviInteger(gara.Km);
-    out.scriviInteger(gara.Metri);
-    out.scriviLong(gara.Partecipanti);
-    out.scriviLong(gara.Risultato);
-    out.scriviInteger(gara.Ore);
-    out.scriviInteger(gara.Minuti);
-    out.scriviInteger(gara.Secondi);
-    out.scriviStringa(gara.Categoria);
-    out.scriviLong(gara.RisultatoCat);
-}
-
-void leggi(FileInput& in, GaraCalendario& gara) {
-    gara.Numero = in.leggiInteger();
-    gara.Giorno = in.leggiInteger();
-    gara.Mese = in.leggiInteger();
-    gara.Anno = in.leggiInteger();
-    gara.Nome = in.leggiStringa();
-    gara.Localita = in.leggiStringa();
-    gara.Km = in.leggiInteger();
-    gara.Metri = in.leggiInteger();
-    gara.Partecipanti = in.leggiLong();
-    gara.Risultato = in.leggiLong();
-    gara.Ore = in.leggiInteger();
-    gara.Minuti = in.leggiInteger();
-    gara.Secondi = in.leggiInteger();
-    gara.Categoria = in.leggiStringa();
-    gara.RisultatoCat = in.leggiLong();
+void gareDa(FileInput& in) {
+    for (int i = Module1::kPrimaGara; i <= Module1::kUltimaGara; ++i)
+        leggiCampi(in, Module1::Gare[i]);
 }
 
 } // namespace
@@ -59,16 +31,21 @@ void Module1::InizializzaCalendarioGare() {
 
 void Module1::CaricaCalendarioGare() {
     QString percorso;
-    try {
+    const bool letto = conSegnalazioneSenzaNumero(kCodaRapportoCalendario, [&] {
         percorso = PercorsoInCartellaDati(kNomeCalendario);
         FileInput in(percorso);
-        for (int i = kPrimaGara; i <= kUltimaGara; ++i)
-            leggi(in, Gare[i]);
-        RegistraLettura(percorso, false);
-    } catch (const RuntimeError& e) {
-        RegistraLettura(percorso, true);
-        MsgBox(kPrefissoErrore + e.description + QStringLiteral(" Calendario Gare"));
-    }
+        gareDa(in);
+    });
+    RegistraLettura(percorso, !letto);
+}
+
+void Module1::LeggiCalendarioGare(FileInput& file) {
+    conSegnalazioneSenzaNumero(kCodaRapportoCalendario, [&] { gareDa(file); });
+}
+
+void Module1::ScriviCalendarioGare(FileOutput& out) {
+    for (int i = kPrimaGara; i <= kUltimaGara; ++i)
+        scriviCampi(out, Gare[i]);
 }
 
 bool Module1::SalvaCalendarioGare() {
@@ -76,8 +53,7 @@ bool Module1::SalvaCalendarioGare() {
         const QString percorso = PercorsoInCartellaDati(kNomeCalendario);
         ConservaSeGuasto(percorso);
         FileOutput out(percorso);
-        for (int i = kPrimaGara; i <= kUltimaGara; ++i)
-            scrivi(out, Gare[i]);
+        ScriviCalendarioGare(out);
         out.salva();
     });
 }

@@ -3,7 +3,9 @@
 #include "platform/VbArray.h"
 
 #include <QString>
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 // One race of the calendar; the fields stand in the order of the file. A
 // numeric field at 0 was not given; Giorno 0 marks a row without a date.
@@ -25,6 +27,30 @@ struct GaraCalendario {
     int32_t RisultatoCat = 0;
 };
 
+// The values CalendarioGare stores for a race, in the file's order.
+template <class V, class R>
+requires std::same_as<std::remove_const_t<R>, GaraCalendario>
+void campi(V& v, R& r) {
+    v(r.Numero);
+    v(r.Giorno);
+    v(r.Mese);
+    v(r.Anno);
+    v(r.Nome);
+    v(r.Localita);
+    v(r.Km);
+    v(r.Metri);
+    v(r.Partecipanti);
+    v(r.Risultato);
+    v(r.Ore);
+    v(r.Minuti);
+    v(r.Secondi);
+    v(r.Categoria);
+    v(r.RisultatoCat);
+}
+
+class FileInput;
+class FileOutput;
+
 namespace Module1 {
 
 inline constexpr int kPrimaGara = 1;
@@ -38,8 +64,10 @@ void InizializzaCalendarioGare(); // races numbered 1 to 100, everything else em
 // Reads CalendarioGare from the data folder, each value stored as it is read:
 // after an error the values read so far stay, the rest keep what they held.
 void CaricaCalendarioGare();
+void LeggiCalendarioGare(FileInput& file); // the same reading and report from a file in memory
 
 // Writes all 100 races to CalendarioGare in the data folder; returns whether it wrote.
 bool SalvaCalendarioGare();
+void ScriviCalendarioGare(FileOutput& out); // the same values into a file the caller saves or keeps
 
 } // namespace Module1

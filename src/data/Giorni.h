@@ -4,7 +4,9 @@
 
 #include <QDate>
 #include <QString>
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 // One day of the diary. The diary file stores the fields in this order.
 struct RecordGiorno {
@@ -39,6 +41,44 @@ struct RecordGiorno {
 
     bool operator==(const RecordGiorno&) const = default;
 };
+
+// The values the diary file stores for a day, in the file's order: the reader,
+// the writer and the tests walk this one list, so the order cannot drift apart.
+// ListaKm(100) and Note(0) are not stored.
+template <class V, class R>
+requires std::same_as<std::remove_const_t<R>, RecordGiorno>
+void campi(V& v, R& r) {
+    v(r.Giorno);
+    v(r.Data);
+    v(r.Percorso);
+    v(r.Lunghezza);
+    v(r.Km);
+    v(r.Metri);
+    v(r.Modo);
+    v(r.Fondo);
+    v(r.Tipo);
+    v(r.OraInizio);
+    v(r.MinutiInizio);
+    v(r.SecondiInizio);
+    v(r.OraFine);
+    v(r.MinutiFine);
+    v(r.SecondiFine);
+    v(r.TempoImpiegato);
+    v(r.MediaKm);
+    for (int i = 0; i <= 99; ++i)
+        v(r.ListaKm[i]);
+    v(r.Stagione);
+    v(r.TempoAtm);
+    v(r.Temperatura);
+    v(r.Corridori);
+    v(r.Peso);
+    v(r.Ripetizioni);
+    v(r.RipetizioniDistanza);
+    v(r.RipetizioniQuante);
+    v(r.RipetizioniTempi);
+    for (int i = 1; i <= 10; ++i)
+        v(r.Note[i]);
+}
 
 namespace Module1 {
 

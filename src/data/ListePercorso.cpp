@@ -1,5 +1,6 @@
 #include "data/ListePercorso.h"
 
+#include "data/CampiFile.h"
 #include "data/FileLettiConErrore.h"
 #include "data/Module1.h"
 #include "platform/FileSequenziale.h"
@@ -8,6 +9,7 @@
 namespace {
 
 const QString kNomeListePercorso = QStringLiteral("ListePercorso");
+const QString kCodaRapportoPercorsi = QStringLiteral(" Liste Percorso"); // ends a reading's report
 constexpr int kPrimoPercorso = 1;
 constexpr int kUltimoPercorso = 200;
 constexpr int kPrimoTratto = 1;
@@ -20,26 +22,9 @@ void azzera(DescrizionePercorso& percorso) {
         percorso.Tratti[j] = TrattoPercorso{};
 }
 
-void scrivi(FileOutput& out, const DescrizionePercorso& percorso) {
-    out.scriviStringa(percorso.Nome);
-    out.scriviLong(percorso.Totale);
-    for (int j = kPrimoTratto; j <= kUltimoTratto; ++j) {
-        const TrattoPercorso& tratto = percorso.Tratti[j];
-        out.scriviStringa(tratto.Descrizione);
-        out.scriviLong(tratto.Km);
-        out.scriviLong(tratto.Metri);
-    }
-}
-
-void leggi(FileInput& in, DescrizionePercorso& percorso) {
-    percorso.Nome = in.leggiStringa();
-    percorso.Totale = in.leggiLong();
-    for (int j = kPrimoTratto; j <= kUltimoTratto; ++j) {
-        TrattoPercorso& tratto = percorso.Tratti[j];
-        tratto.Descrizione = in.leggiStringa();
-        tratto.Km = in.leggiLong();
-        tratto.Metri = in.leggiLong();
-    }
+void percorsiDa(FileInput& in) {
+    for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
+        leggiCampi(in, Module1::Percorsi[i]);
 }
 
 } // namespace
@@ -55,27 +40,31 @@ void Module1::AzzeraPercorso(int16_t slot) {
     conSegnalazione(kPrefissoErrore, [slot] { azzera(Percorsi[slot]); });
 }
 
+void Module1::ScriviPercorsi(FileOutput& out) {
+    for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
+        scriviCampi(out, Percorsi[i]);
+}
+
 bool Module1::SalvaPercorsi() {
     return conSegnalazione(kPrefissoErrore, [] {
         const QString percorso = PercorsoInCartellaDati(kNomeListePercorso);
         ConservaSeGuasto(percorso);
         FileOutput out(percorso);
-        for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
-            scrivi(out, Percorsi[i]);
+        ScriviPercorsi(out);
         out.salva();
     });
 }
 
 void Module1::CaricaPercorsi() {
     QString percorso;
-    try {
+    const bool letto = conSegnalazioneSenzaNumero(kCodaRapportoPercorsi, [&] {
         percorso = PercorsoInCartellaDati(kNomeListePercorso);
         FileInput in(percorso);
-        for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
-            leggi(in, Percorsi[i]);
-        RegistraLettura(percorso, false);
-    } catch (const RuntimeError& e) {
-        RegistraLettura(percorso, true);
-        MsgBox(kPrefissoErrore + e.description + QStringLiteral(" Liste Percorso"));
-    }
+        percorsiDa(in);
+    });
+    RegistraLettura(percorso, !letto);
+}
+
+void Module1::LeggiPercorsi(FileInput& file) {
+    conSegnalazioneSenzaNumero(kCodaRapportoPercorsi, [&] { percorsiDa(file); });
 }

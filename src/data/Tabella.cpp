@@ -1,5 +1,6 @@
 #include "data/Tabella.h"
 
+#include "data/CampiFile.h"
 #include "data/FileLettiConErrore.h"
 #include "data/Module1.h"
 #include "data/Testi.h"
@@ -18,41 +19,21 @@ constexpr int kUltimaRiga = 31;
 // Ask before overwriting, no read-only box, leave the current folder alone.
 constexpr int kFlagDialogoSalva = 14;
 
-void scriviRiga(FileOutput& out, const RigaAllenamento& riga) {
-    out.scriviInteger(riga.Giorno);
-    out.scriviInteger(riga.Km);
-    out.scriviInteger(riga.Metri);
-    out.scriviInteger(riga.Ore);
-    out.scriviInteger(riga.Minuti);
-    out.scriviInteger(riga.Secondi);
-    out.scriviInteger(riga.MediaMinuti);
-    out.scriviInteger(riga.MediaSecondi);
-    out.scriviInteger(riga.MediaMillesimi);
-    out.scriviStringa(riga.Andatura);
-    out.scriviStringa(riga.Fondo);
-    out.scriviInteger(riga.RipetVolte);
-    out.scriviInteger(riga.RipetDistanza);
-    out.scriviInteger(riga.RipetQuante);
-    out.scriviInteger(riga.RipetTempi);
+void tabellaDa(FileInput& in) {
+    for (int r = kPrimaRiga; r <= kUltimaRiga; ++r)
+        leggiCampi(in, Module1::Tabella.Righe[r]);
+    Module1::Tabella.DataInizio = in.leggiData();
 }
 
-// Each field is stored as soon as it is read, so a damaged file keeps what came before.
-void leggiRiga(FileInput& in, RigaAllenamento& riga) {
-    riga.Giorno = in.leggiInteger();
-    riga.Km = in.leggiInteger();
-    riga.Metri = in.leggiInteger();
-    riga.Ore = in.leggiInteger();
-    riga.Minuti = in.leggiInteger();
-    riga.Secondi = in.leggiInteger();
-    riga.MediaMinuti = in.leggiInteger();
-    riga.MediaSecondi = in.leggiInteger();
-    riga.MediaMillesimi = in.leggiInteger();
-    riga.Andatura = in.leggiStringa();
-    riga.Fondo = in.leggiStringa();
-    riga.RipetVolte = in.leggiInteger();
-    riga.RipetDistanza = in.leggiInteger();
-    riga.RipetQuante = in.leggiInteger();
-    riga.RipetTempi = in.leggiInteger();
+// `apri` gives nometab from the disk or from memory; both are reported alike.
+template <class Apri> void caricaNomeTabella(Apri&& apri) {
+    try {
+        auto&& in = apri();
+        Module1::TabellaAttiva = in.leggiStringa();
+    } catch (const RuntimeError& e) {
+        // No nometab simply means that no table was ever activated.
+        if (e.number != Err::FileNonTrovato) MsgBox(testoErrore(kPrefissoErrore, e));
+    }
 }
 
 // The folder of a path: the text before its last separator.
@@ -103,13 +84,17 @@ void Module1::InizializzaTabella() {
     });
 }
 
+void Module1::ScriviTabella(FileOutput& out) {
+    for (int r = kPrimaRiga; r <= kUltimaRiga; ++r)
+        scriviCampi(out, Tabella.Righe[r]);
+    out.scriviData(Tabella.DataInizio);
+}
+
 bool Module1::SalvaTabella(const QString& percorso) {
     return conSegnalazione(kPrefissoErrore, [&] {
         ConservaSeGuasto(percorso);
         FileOutput out(percorso);
-        for (int r = kPrimaRiga; r <= kUltimaRiga; ++r)
-            scriviRiga(out, Tabella.Righe[r]);
-        out.scriviData(Tabella.DataInizio);
+        ScriviTabella(out);
         out.salva();
     });
 }
@@ -117,29 +102,33 @@ bool Module1::SalvaTabella(const QString& percorso) {
 void Module1::CaricaTabella(const QString& percorso) {
     const bool letta = conSegnalazione(kPrefissoErrore, [&] {
         FileInput in(percorso);
-        for (int r = kPrimaRiga; r <= kUltimaRiga; ++r)
-            leggiRiga(in, Tabella.Righe[r]);
-        Tabella.DataInizio = in.leggiData();
+        tabellaDa(in);
     });
     RegistraLettura(percorso, !letta);
+}
+
+void Module1::LeggiTabella(FileInput& file) {
+    conSegnalazione(kPrefissoErrore, [&] { tabellaDa(file); });
+}
+
+void Module1::ScriviNomeTabella(FileOutput& out) {
+    out.scriviStringa(TabellaAttiva);
 }
 
 bool Module1::SalvaNomeTabella() {
     return conSegnalazione(kPrefissoErrore, [] {
         FileOutput out(PercorsoInCartellaDati(kNomeFileTabellaAttiva));
-        out.scriviStringa(TabellaAttiva);
+        ScriviNomeTabella(out);
         out.salva();
     });
 }
 
 void Module1::CaricaNomeTabella() {
-    try {
-        FileInput in(PercorsoInCartellaDati(kNomeFileTabellaAttiva));
-        TabellaAttiva = in.leggiStringa();
-    } catch (const RuntimeError& e) {
-        // No nometab simply means that no table was ever activated.
-        if (e.number != Err::FileNonTrovato) MsgBox(testoErrore(kPrefissoErrore, e));
-    }
+    caricaNomeTabella([] { return FileInput(PercorsoInCartellaDati(kNomeFileTabellaAttiva)); });
+}
+
+void Module1::LeggiNomeTabella(FileInput& file) {
+    caricaNomeTabella([&]() -> FileInput& { return file; });
 }
 
 bool Module1::SalvaTabellaConNome(CommonDialog& dialogo) {

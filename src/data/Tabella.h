@@ -5,7 +5,9 @@
 
 #include <QDate>
 #include <QString>
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 // One plan day; the fields stand in the order of the table file.
 struct RigaAllenamento {
@@ -26,11 +28,35 @@ struct RigaAllenamento {
     int16_t RipetTempi = 0;
 };
 
+// The values a table file stores for a plan day, in the file's order.
+template <class V, class R>
+requires std::same_as<std::remove_const_t<R>, RigaAllenamento>
+void campi(V& v, R& r) {
+    v(r.Giorno);
+    v(r.Km);
+    v(r.Metri);
+    v(r.Ore);
+    v(r.Minuti);
+    v(r.Secondi);
+    v(r.MediaMinuti);
+    v(r.MediaSecondi);
+    v(r.MediaMillesimi);
+    v(r.Andatura);
+    v(r.Fondo);
+    v(r.RipetVolte);
+    v(r.RipetDistanza);
+    v(r.RipetQuante);
+    v(r.RipetTempi);
+}
+
 // A 31-day plan: rows 1 to 31 are the plan days, row 0 stays empty.
 struct TabellaAllenamento {
     VbArray<RigaAllenamento, 0, 31> Righe;
     QDate DataInizio{1899, 12, 30}; // the zero date until a table is cleared or read
 };
+
+class FileInput;
+class FileOutput;
 
 namespace Module1 {
 
@@ -43,11 +69,17 @@ void InizializzaTabella();
 // Writers return whether the file was written; errors are reported as "ERRORE : ".
 bool SalvaTabella(const QString& percorso);
 bool SalvaNomeTabella(); // TabellaAttiva into nometab of the data folder
+// The same values into a file the caller saves, or keeps in memory.
+void ScriviTabella(FileOutput& out);
+void ScriviNomeTabella(FileOutput& out);
 
 // Readers store each value as it is read: after an error the values read so far
 // stay, the rest keep what they held.
 void CaricaTabella(const QString& percorso);
 void CaricaNomeTabella(); // a missing nometab changes nothing and says nothing
+// The same readings and reports from a file already open (in memory).
+void LeggiTabella(FileInput& file);
+void LeggiNomeTabella(FileInput& file);
 
 // "Salva Tabella con nome": the table may only be written into the data folder;
 // another folder is refused and the dialog comes back until the user picks the

@@ -1,6 +1,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "data/FileLettiConErrore.h"
+#include "data/ListaPrelievo.h"
 #include "data/Module1.h"
 #include "platform/FileSequenziale.h"
 #include "platform/GestioneErrori.h"
@@ -92,11 +93,13 @@ bool frmMain::SalvaListe() {
     for (const ListaSalvata& l : kListeSalvate) {
         const ListBox& lista = this->*l.lista;
         tutte &= conRapporto(QStringLiteral("SalvaLista") + QString::fromLatin1(l.parola), [&] {
+            QStringList voci;
+            for (int i = 0; i < lista.ListCount(); ++i)
+                voci << lista.List(i);
             const QString percorso = fileLista(l.parola);
             Module1::ConservaSeGuasto(percorso);
             FileOutput file(percorso);
-            for (int i = 0; i < lista.ListCount(); ++i)
-                file.scriviStringa(lista.List(i));
+            ScriviListaPrelievo(file, voci);
             file.salva();
         });
     }
@@ -111,8 +114,7 @@ void frmMain::CaricaListe() {
             percorso = fileLista(l.parola);
             FileInput file(percorso);
             lista.Clear();
-            while (!file.fineFile())
-                lista.AddItem(file.leggiStringa());
+            LeggiListaPrelievo(file, [&lista](const QString& voce) { lista.AddItem(voce); });
         });
         Module1::RegistraLettura(percorso, !letta);
     }

@@ -3,13 +3,16 @@
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/RuntimeError.h"
+#include "platform/SostituzioneAtomica.h"
 #include "platform/VbRuntime.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -91,6 +94,12 @@ FileInput::FileInput(const QString& percorso) {
     dati_ = file.readAll();
 }
 
+FileInput FileInput::inMemoria(QByteArray dati) {
+    FileInput file;
+    file.dati_ = std::move(dati);
+    return file;
+}
+
 // Lines are a few bytes long, so plain loops beat the library's searches here.
 inline QByteArrayView FileInput::prossimaRiga() {
     const qsizetype dimensione = dati_.size();
@@ -106,8 +115,12 @@ inline QByteArrayView FileInput::prossimaRiga() {
 }
 
 QString FileInput::leggiStringa() {
-    // The empty text is most lines of most files.
-    if (dati_.size() - pos_ >= 4 && std::memcmp(dati_.constData() + pos_, "\"\"\r\n", 4) == 0) {
+    // The empty text is most lines of most files: one 4-byte compare, not
+    // memcmp, which the sanitizers intercept at a cost larger than the compare.
+    static constexpr auto kRigaVuota = std::bit_cast<uint32_t>(std::array{'"', '"', '\r', '\n'});
+    uint32_t inizio = 0;
+    if (dati_.size() - pos_ >= 4) std::memcpy(&inizio, dati_.constData() + pos_, 4);
+    if (inizio == kRigaVuota) {
         pos_ += 4;
         return QString();
     }
@@ -125,6 +138,14 @@ QString FileInput::leggiStringa() {
 }
 
 double FileInput::leggiNumero() {
+    // 0 is most numbers of most files.
+    static constexpr auto kRigaZero = std::bit_cast<uint32_t>(std::array{'0', '\r', '\n', '\0'});
+    uint32_t inizio = 0;
+    if (dati_.size() - pos_ >= 3) std::memcpy(&inizio, dati_.constData() + pos_, 3);
+    if (inizio == kRigaZero) {
+        pos_ += 3;
+        return 0.0;
+    }
     const QByteArrayView riga = senzaSpazi(prossimaRiga());
     if (riga.isEmpty()) return 0.0;
     double v = 0.0;
@@ -158,37 +179,51 @@ namespace {
 // The largest buffer a writer has grown, handed to the next writer: fresh memory
 // costs a page fault per page, which weighs more than the writing itself.
 thread_local std::string bufferLibero;
+constexpr size_t kDimensioneIniziale = 1 << 16;
 } // namespace
 
 FileOutput::FileOutput(QString percorso)
     : percorso_(percorsoNativo(percorso)), dati_(std::move(bufferLibero)) {
-    dati_.clear();
-    dati_.reserve(1 << 16);
+    if (dati_.size() < kDimensioneIniziale) dati_.resize(kDimensioneIniziale);
 }
 
+FileOutput::FileOutput() : FileOutput(QString()) {}
+
 FileOutput::~FileOutput() {
-    if (dati_.capacity() > bufferLibero.capacity()) bufferLibero = std::move(dati_);
+    if (dati_.size() > bufferLibero.size()) bufferLibero = std::move(dati_);
+}
+
+// The buffer is filled by hand up to usato_: one test of the room per value
+// instead of the several that every std::string append makes.
+char* FileOutput::spazio(size_t byte) {
+    if (usato_ + byte > dati_.size()) dati_.resize(std::max(dati_.size() * 2, usato_ + byte));
+    char* p = dati_.data() + usato_;
+    usato_ += byte;
+    return p;
+}
+
+void FileOutput::aggiungi(const char* testo, size_t byte) {
+    std::memcpy(spazio(byte), testo, byte);
 }
 
 void FileOutput::scriviStringa(const QString& testo) {
     if (testo.isEmpty()) {
-        dati_.append("\"\"\r\n", 4);
+        aggiungi("\"\"\r\n", 4);
         return;
     }
     // ASCII and the Latin-1 letters are the same bytes in the code page and are
     // copied straight into place; any other character sends the text to the encoder.
-    const size_t inizio = dati_.size();
-    dati_.resize(inizio + static_cast<size_t>(testo.size()) + 4);
-    char* p = dati_.data() + inizio;
+    const size_t inizio = usato_;
+    char* p = spazio(static_cast<size_t>(testo.size()) + 4);
     *p++ = '"';
     for (const QChar c : testo) {
         const char16_t u = c.unicode();
         if (u > 0xFF || (u >= 0x80 && u < 0xA0)) {
             QByteArray codificato;
             aggiungiCp1252(codificato, testo);
-            dati_.resize(inizio + 1);
-            dati_.append(codificato.constData(), static_cast<size_t>(codificato.size()));
-            dati_.append("\"\r\n", 3);
+            usato_ = inizio + 1;
+            aggiungi(codificato.constData(), static_cast<size_t>(codificato.size()));
+            aggiungi("\"\r\n", 3);
             return;
         }
         *p++ = static_cast<char>(u);
@@ -197,11 +232,15 @@ void FileOutput::scriviStringa(const QString& testo) {
 }
 
 void FileOutput::scriviNumero(long long valore) {
+    if (valore == 0) { // most numbers of most files
+        aggiungi("0\r\n", 3);
+        return;
+    }
     char testo[24];
     char* fine = std::to_chars(testo, testo + sizeof testo - 2, valore).ptr;
     *fine++ = '\r';
     *fine++ = '\n';
-    dati_.append(testo, static_cast<size_t>(fine - testo));
+    aggiungi(testo, static_cast<size_t>(fine - testo));
 }
 
 void FileOutput::scriviData(const QDate& data) {
@@ -210,7 +249,7 @@ void FileOutput::scriviData(const QDate& data) {
         char testo[32];
         const int n =
             std::snprintf(testo, sizeof testo, "#%04d-%02d-%02d#\r\n", anno, mese, giorno);
-        dati_.append(testo, static_cast<size_t>(n));
+        aggiungi(testo, static_cast<size_t>(n));
         return;
     }
     char testo[] = "#0000-00-00#\r\n";
@@ -221,18 +260,9 @@ void FileOutput::scriviData(const QDate& data) {
     cifre(anno, 4, 4);
     cifre(mese, 7, 2);
     cifre(giorno, 10, 2);
-    dati_.append(testo, sizeof testo - 1);
+    aggiungi(testo, sizeof testo - 1);
 }
 
 void FileOutput::salva() {
-    QSaveFile file(percorso_);
-    if (QFileInfo(percorso_).isDir() || !file.open(QIODevice::WriteOnly))
-        sollevaErrore(erroreApertura(percorso_) == Err::FileNonTrovato ? Err::AutorizzazioneNegata
-                                                                       : erroreApertura(percorso_));
-    const auto dimensione = static_cast<qint64>(dati_.size());
-    if (file.write(dati_.data(), dimensione) != dimensione) sollevaErrore(Err::ErroreIO);
-    // commit() may report success after a short write (file too large, disk
-    // full); flushing first catches it while the old file is still in place.
-    if (!file.flush()) sollevaErrore(Err::ErroreIO);
-    if (!file.commit()) sollevaErrore(Err::ErroreIO);
+    sostituisciFile(percorso_, scritto());
 }

@@ -17,6 +17,8 @@ class FileInput {
 public:
     // Error 53 when the file is missing, 76 when its folder is, 75 when it cannot be read.
     explicit FileInput(const QString& percorso);
+    // A file's bytes already in memory, read by the same rules.
+    static FileInput inMemoria(QByteArray dati);
 
     // Each read takes the next line; past the last line is error 62.
     QString leggiStringa();
@@ -26,6 +28,7 @@ public:
     bool fineFile() const { return pos_ >= dati_.size(); }
 
 private:
+    FileInput() = default;
     QByteArrayView prossimaRiga();
     double leggiNumero();
 
@@ -38,6 +41,7 @@ private:
 class FileOutput {
 public:
     explicit FileOutput(QString percorso);
+    FileOutput(); // in memory only: scritto() holds the bytes, salva() has no file to write
     ~FileOutput();
     FileOutput(const FileOutput&) = delete;
     FileOutput& operator=(const FileOutput&) = delete;
@@ -47,13 +51,20 @@ public:
     void scriviLong(int32_t valore) { scriviNumero(valore); }
     void scriviData(const QDate& data);
 
-    // 76 when the folder is missing, 75 when the path is a folder, 70 when
-    // writing is denied, 57 on any other failure.
+    // The bytes written so far, as salva() would put them in the file.
+    QByteArrayView scritto() const { return QByteArrayView(dati_.data(), qsizetype(usato_)); }
+
+    // Replaces the file in one step (sostituisciFile): 76 when the folder is
+    // missing, 75 when the path is a folder, 70 when writing is denied, 61 when
+    // the disk is full, 57 on any other failure.
     void salva();
 
 private:
     void scriviNumero(long long valore);
+    char* spazio(size_t byte); // the next `byte` bytes of the file, to fill
+    void aggiungi(const char* testo, size_t byte);
 
     QString percorso_;
-    std::string dati_; // grows by plain appends, the cheapest for many short lines
+    std::string dati_; // the file's bytes up to usato_, then room to grow
+    size_t usato_ = 0;
 };

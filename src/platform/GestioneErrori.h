@@ -23,3 +23,15 @@ template <typename Corpo> bool conSegnalazione(const QString& prefisso, Corpo&& 
 template <typename Corpo> bool conRapporto(const QString& nome, Corpo&& corpo) {
     return conSegnalazione(nome + QStringLiteral(" - ERRORE : "), std::forward<Corpo>(corpo));
 }
+
+// The same for the readers whose report is "ERRORE : ", the error's description
+// and `coda` (the file's name), without the number.
+template <typename Corpo> bool conSegnalazioneSenzaNumero(const QString& coda, Corpo&& corpo) {
+    try {
+        corpo();
+        return true;
+    } catch (const RuntimeError& e) {
+        MsgBox(kPrefissoErrore + e.description + coda);
+        return false;
+    }
+}

@@ -1,5 +1,6 @@
 #include "data/CalendarioGare.h"
 #include "CartellaDatiProva.h"
+#include "RecordDiProva.h"
 #include "ScritturaLimitata.h"
 #include "data/Module1.h"
 
@@ -9,7 +10,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
-#include <tuple>
 
 using namespace Module1;
 
@@ -67,12 +67,6 @@ Calendario garePiene(int seme) {
     return c;
 }
 
-auto campi(const GaraCalendario& g) {
-    return std::tie(g.Numero, g.Giorno, g.Mese, g.Anno, g.Nome, g.Localita, g.Km, g.Metri,
-                    g.Partecipanti, g.Risultato, g.Ore, g.Minuti, g.Secondi, g.Categoria,
-                    g.RisultatoCat);
-}
-
 class CalendarioGareTest : public CartellaDatiProva {
 protected:
     void SetUp() override {
@@ -112,7 +106,7 @@ TEST_F(CalendarioGareTest, UnCalendarioVuotoSiScriveIn1500RigheESiRilegge) {
     for (int i = 1; i <= 100; ++i) {
         GaraCalendario vuota;
         vuota.Numero = static_cast<int16_t>(i);
-        EXPECT_TRUE(campi(Gare[i]) == campi(vuota)) << i;
+        EXPECT_EQ(valoriDi(Gare[i]), valoriDi(vuota)) << i;
     }
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
 }
@@ -159,7 +153,7 @@ TEST_F(CalendarioGareTest, GarePieneSiRileggonoUgualiConAccentiEVirgolette) {
     InizializzaCalendarioGare();
     CaricaCalendarioGare();
     for (int i = 0; i <= 100; ++i)
-        EXPECT_TRUE(campi(Gare[i]) == campi(atteso[i])) << i;
+        EXPECT_EQ(valoriDi(Gare[i]), valoriDi(atteso[i])) << i;
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
 }
 
@@ -224,5 +218,5 @@ TEST_F(CalendarioGareTest, UnaScritturaCheFallisceLoDiceELasciaIlFileDiPrima) {
               (QStringList{QStringLiteral("ERRORE : 57 Errore di I/O sulla periferica"),
                            QStringLiteral("ERRORE : 75 Errore di accesso al percorso/file"),
                            QStringLiteral("ERRORE : 76 Impossibile trovare il percorso")}));
-    EXPECT_TRUE(campi(Gare[1]) == campi(garePiene(1)[1]));
+    EXPECT_EQ(valoriDi(Gare[1]), valoriDi(garePiene(1)[1]));
 }

@@ -1,5 +1,6 @@
 #include "data/ListePercorso.h"
 #include "CartellaDatiProva.h"
+#include "RecordDiProva.h"
 #include "ScritturaLimitata.h"
 #include "data/Module1.h"
 
@@ -47,13 +48,11 @@ TabellaPercorsi percorsiPieni(int seme) {
     return p;
 }
 
+// The stored values and segment 0, which the file leaves alone.
 bool uguali(const DescrizionePercorso& a, const DescrizionePercorso& b) {
-    if (a.Nome != b.Nome || a.Totale != b.Totale) return false;
-    for (int j = 0; j <= 20; ++j)
-        if (a.Tratti[j].Descrizione != b.Tratti[j].Descrizione ||
-            a.Tratti[j].Km != b.Tratti[j].Km || a.Tratti[j].Metri != b.Tratti[j].Metri)
-            return false;
-    return true;
+    const TrattoPercorso &x = a.Tratti[0], &y = b.Tratti[0];
+    return valoriDi(a) == valoriDi(b) && x.Descrizione == y.Descrizione && x.Km == y.Km &&
+           x.Metri == y.Metri;
 }
 
 class ListePercorsoTest : public CartellaDatiProva {

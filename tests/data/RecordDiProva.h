@@ -2,9 +2,9 @@
 
 #include "data/Giorni.h"
 
-#include <QStringList>
-#include <functional>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 // Records for the tests of the diary: one filled with every field, and a
@@ -51,69 +51,40 @@ inline void riempiAnno() {
         riempiGiorno(Module1::Giorni[d], d);
 }
 
-// Copies the first n values that the diary file stores for a day (in the file's order).
-inline void copiaValori(RecordGiorno& a, const RecordGiorno& da, int n) {
-    std::vector<std::function<void()>> valori{[&] { a.Giorno = da.Giorno; },
-                                              [&] { a.Data = da.Data; },
-                                              [&] { a.Percorso = da.Percorso; },
-                                              [&] { a.Lunghezza = da.Lunghezza; },
-                                              [&] { a.Km = da.Km; },
-                                              [&] { a.Metri = da.Metri; },
-                                              [&] { a.Modo = da.Modo; },
-                                              [&] { a.Fondo = da.Fondo; },
-                                              [&] { a.Tipo = da.Tipo; },
-                                              [&] { a.OraInizio = da.OraInizio; },
-                                              [&] { a.MinutiInizio = da.MinutiInizio; },
-                                              [&] { a.SecondiInizio = da.SecondiInizio; },
-                                              [&] { a.OraFine = da.OraFine; },
-                                              [&] { a.MinutiFine = da.MinutiFine; },
-                                              [&] { a.SecondiFine = da.SecondiFine; },
-                                              [&] { a.TempoImpiegato = da.TempoImpiegato; },
-                                              [&] { a.MediaKm = da.MediaKm; }};
-    for (int i = 0; i <= 99; ++i)
-        valori.push_back([&, i] { a.ListaKm[i] = da.ListaKm[i]; });
-    valori.insert(valori.end(),
-                  {[&] { a.Stagione = da.Stagione; }, [&] { a.TempoAtm = da.TempoAtm; },
-                   [&] { a.Temperatura = da.Temperatura; }, [&] { a.Corridori = da.Corridori; },
-                   [&] { a.Peso = da.Peso; }, [&] { a.Ripetizioni = da.Ripetizioni; },
-                   [&] { a.RipetizioniDistanza = da.RipetizioniDistanza; },
-                   [&] { a.RipetizioniQuante = da.RipetizioniQuante; },
-                   [&] { a.RipetizioniTempi = da.RipetizioniTempi; }});
-    for (int i = 1; i <= 10; ++i)
-        valori.push_back([&, i] { a.Note[i] = da.Note[i]; });
-    for (int i = 0; i < n; ++i)
-        valori.at(static_cast<std::size_t>(i))();
+// The values of a record's field list, as texts gtest can show side by side.
+template <class R> std::vector<std::string> valoriDi(const R& record) {
+    std::vector<std::string> testi;
+    const auto descrivi = [&testi](const auto& valore) {
+        using T = std::decay_t<decltype(valore)>;
+        if constexpr (std::is_same_v<T, QString>)
+            testi.push_back(valore.toStdString());
+        else if constexpr (std::is_same_v<T, QDate>)
+            testi.push_back(valore.toString(Qt::ISODate).toStdString());
+        else
+            testi.push_back(std::to_string(valore));
+    };
+    campi(descrivi, record);
+    return testi;
 }
 
-// Every field but Note(0), which belongs to nobody, as texts gtest can show side by side.
+// Copies the first n values of a record's field list (in the file's order).
+template <class R> void copiaValori(R& a, const R& da, int n) {
+    std::vector<std::variant<int16_t, int32_t, QString, QDate>> valori;
+    const auto raccogli = [&valori](const auto& valore) { valori.emplace_back(valore); };
+    campi(raccogli, da);
+    std::size_t i = 0;
+    const auto copia = [&](auto& campo) {
+        if (i < static_cast<std::size_t>(n))
+            campo = std::get<std::decay_t<decltype(campo)>>(valori.at(i));
+        ++i;
+    };
+    campi(copia, a);
+}
+
+// Every field of a day but Note(0), which belongs to nobody: the stored values,
+// then the split line the file does not store.
 inline std::vector<std::string> descrivi(const RecordGiorno& r) {
-    QStringList v{QString::number(r.Giorno),
-                  r.Data.toString(Qt::ISODate),
-                  r.Percorso,
-                  r.Lunghezza,
-                  QString::number(r.Km),
-                  QString::number(r.Metri),
-                  r.Modo,
-                  r.Fondo,
-                  r.Tipo,
-                  QString::number(r.OraInizio),
-                  QString::number(r.MinutiInizio),
-                  QString::number(r.SecondiInizio),
-                  QString::number(r.OraFine),
-                  QString::number(r.MinutiFine),
-                  QString::number(r.SecondiFine),
-                  r.TempoImpiegato,
-                  r.MediaKm};
-    for (int i = 0; i <= 100; ++i)
-        v << r.ListaKm[i];
-    v << r.Stagione << r.TempoAtm << r.Temperatura << QString::number(r.Corridori)
-      << QString::number(r.Peso) << QString::number(r.Ripetizioni)
-      << QString::number(r.RipetizioniDistanza) << QString::number(r.RipetizioniQuante)
-      << QString::number(r.RipetizioniTempi);
-    for (int i = 1; i <= 10; ++i)
-        v << r.Note[i];
-    std::vector<std::string> testi;
-    for (const QString& t : v)
-        testi.push_back(t.toStdString());
+    std::vector<std::string> testi = valoriDi(r);
+    testi.push_back(r.ListaKm[100].toStdString());
     return testi;
 }

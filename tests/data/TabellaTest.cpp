@@ -1,5 +1,6 @@
 #include "data/Tabella.h"
 #include "CartellaDatiProva.h"
+#include "RecordDiProva.h"
 #include "ScritturaLimitata.h"
 #include "data/Module1.h"
 
@@ -9,7 +10,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
-#include <tuple>
 
 using namespace Module1;
 
@@ -56,15 +56,9 @@ TabellaAllenamento tabellaPiena(int seme) {
     return t;
 }
 
-auto campi(const RigaAllenamento& x) {
-    return std::tie(x.Giorno, x.Km, x.Metri, x.Ore, x.Minuti, x.Secondi, x.MediaMinuti,
-                    x.MediaSecondi, x.MediaMillesimi, x.Andatura, x.Fondo, x.RipetVolte,
-                    x.RipetDistanza, x.RipetQuante, x.RipetTempi);
-}
-
 void attendiUguali(const TabellaAllenamento& atteso, const TabellaAllenamento& letto) {
     for (int r = 0; r <= 31; ++r)
-        EXPECT_TRUE(campi(atteso.Righe[r]) == campi(letto.Righe[r])) << r;
+        EXPECT_EQ(valoriDi(atteso.Righe[r]), valoriDi(letto.Righe[r])) << r;
     EXPECT_EQ(atteso.DataInizio, letto.DataInizio);
 }
 

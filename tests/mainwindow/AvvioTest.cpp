@@ -69,6 +69,16 @@ TEST_F(Avvio, PrimoAvvioSeminaLaCartellaDatiByteperByte) {
     EXPECT_EQ(f.lstPercorso.ListCount(), 0);
 }
 
+// The same files as written by hand after the formats, in golden/ of the data tests.
+TEST_F(Avvio, LaCartellaSeminataEUgualeAiFileDiRiferimento) {
+    avvia();
+    const QDir riferimento(QStringLiteral(CARTELLA_RIFERIMENTO "/cartella-nuova"));
+    ASSERT_EQ(riferimento.entryList(QDir::Files, QDir::Name), kFileSeminati);
+    for (const QString& nome : kFileSeminati)
+        EXPECT_EQ(leggiByte(dati(nome)), leggiByte(riferimento.filePath(nome)))
+            << nome.toStdString();
+}
+
 TEST_F(Avvio, UnaCartellaCompletaSiLeggeSenzaScrivereNulla) {
     avvia();
     finestra.reset();

@@ -11,15 +11,6 @@
 
 namespace {
 
-int erroreDi(const std::function<void()>& azione) {
-    try {
-        azione();
-    } catch (const RuntimeError& e) {
-        return e.number;
-    }
-    return 0;
-}
-
 class FileSequenzialeTest : public testing::Test {
 protected:
     QTemporaryDir dir;
@@ -105,4 +96,26 @@ TEST_F(FileSequenzialeTest, UnSalvataggioFallitoLasciaIlFileDiPrima) {
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(errore, 70);
     EXPECT_EQ(leggiByte(percorso("f")), QByteArray("\"vecchio\"\r\n"));
+}
+
+// The fuzz targets read and write in memory: the same bytes as the file, read by the same rules.
+TEST_F(FileSequenzialeTest, InMemoriaGliStessiByteDelFile) {
+    const auto scrivi = [](FileOutput& out) {
+        out.scriviStringa(QStringLiteral("Città €"));
+        out.scriviInteger(-12);
+        out.scriviData(QDate(2026, 2, 5));
+    };
+    FileOutput suFile(percorso("f"));
+    scrivi(suFile);
+    suFile.salva();
+    FileOutput inMemoria;
+    scrivi(inMemoria);
+    EXPECT_TRUE(inMemoria.scritto() == QByteArrayView(leggiByte(percorso("f"))));
+    EXPECT_EQ(erroreDi([&] { inMemoria.salva(); }), 52);
+
+    FileInput in = FileInput::inMemoria(inMemoria.scritto().toByteArray());
+    EXPECT_EQ(in.leggiStringa(), QStringLiteral("Città €"));
+    EXPECT_EQ(in.leggiInteger(), -12);
+    EXPECT_EQ(in.leggiData(), QDate(2026, 2, 5));
+    EXPECT_EQ(erroreDi([&] { in.leggiLong(); }), 62);
 }

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -134,3 +135,13 @@ private:
 
 QByteArray leggiByte(const QString& percorso);
 void scriviByte(const QString& percorso, const QByteArray& dati);
+
+// The number of the run-time error that `azione` raises; 0 when it raises none.
+inline int erroreDi(const std::function<void()>& azione) {
+    try {
+        azione();
+    } catch (const RuntimeError& e) {
+        return e.number;
+    }
+    return 0;
+}
