@@ -2,8 +2,9 @@
 
 #include "platform/Stampante.h"
 
-void impostaStampaComune(int orientamento) {
+void impostaStampaComune(int orientamento, const QString& cosa) {
     Stampante& p = Printer();
+    p.setNomeDocumento(cosa);
     p.setScaleMode(vb::Characters);
     p.setOrientation(orientamento);
     p.setPaperSize(vb::PRPSA4);

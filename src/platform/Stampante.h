@@ -61,6 +61,11 @@ public:
     bool FontStrikethru() const { return carattere_.barrato; }
     void setFontStrikethru(bool attivo) { carattere_.barrato = attivo; }
 
+    // What the document is (DocumentoStampa::nome); back to "stampa" once the
+    // document is ended or discarded.
+    QString NomeDocumento() const { return documento_.nome; }
+    void setNomeDocumento(const QString& nome) { documento_.nome = nome; }
+
     // The print position, in columns and rows.
     double CurrentX() const { return x_; }
     void setCurrentX(double colonna) { x_ = colonna; }
