@@ -130,6 +130,8 @@ bool Module1::SalvaNomeTabella() {
 }
 
 void Module1::CaricaNomeTabella() {
+    // Without a data folder no table was ever activated, as with a missing nometab.
+    if (CartellaDati.isEmpty()) return;
     try {
         FileInput in(PercorsoInCartellaDati(kNomeFileTabellaAttiva));
         TabellaAttiva = in.leggiStringa();

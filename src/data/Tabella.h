@@ -47,7 +47,8 @@ bool SalvaNomeTabella(); // TabellaAttiva into nometab of the data folder
 // Readers store each value as it is read: after an error the values read so far
 // stay, the rest keep what they held.
 void CaricaTabella(const QString& percorso);
-void CaricaNomeTabella(); // a missing nometab changes nothing and says nothing
+// A missing nometab, or no data folder at all, changes nothing and says nothing.
+void CaricaNomeTabella();
 
 // "Salva Tabella con nome": the table may only be written into the data folder;
 // another folder is refused and the dialog comes back until the user picks the
