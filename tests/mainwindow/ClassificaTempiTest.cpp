@@ -3,6 +3,8 @@
 #include "data/Giorni.h"
 #include "data/Module1.h"
 
+#include <QListWidget>
+
 using namespace Module1;
 
 namespace {
@@ -72,6 +74,15 @@ TEST_F(ClassificaTempi, ChiudendoLOraFineLaSchedaSiPiazzaTraLeCorsePrecedenti) {
     f->lstListaOrdinata.premiTasto(Qt::Key_Escape);
     EXPECT_TRUE(classificaNascosta());
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
+}
+
+TEST_F(ClassificaTempi, LaClassificaMostraSoloRigheIntere) {
+    corsaSullaScheda("9:49:00");
+    ASSERT_TRUE(classificaVisibile());
+    const auto* lista = static_cast<QListWidget*>(f->lstListaOrdinata.widget());
+    const int dentro = lista->height() - 2 * lista->frameWidth();
+    EXPECT_GT(dentro / lista->sizeHintForRow(0), 10);
+    EXPECT_EQ(dentro % lista->sizeHintForRow(0), 0);
 }
 
 TEST_F(ClassificaTempi, ATempoUgualeLaSchedaVienePrima) {
