@@ -7,15 +7,18 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QSplitter>
 #include <QTreeView>
 
 namespace {
 
 enum Colonna { kColonnaNome, kColonnaDimensione, kColonnaTipo, kColonnaData };
 
-// Room for a long diary name beside the other three columns.
+// Room for a long diary name beside the other three columns, and for the
+// places of the side bar ("Computer", the home folder's name).
 constexpr int kLarghezza = 920;
 constexpr int kAltezza = 520;
+constexpr int kLarghezzaLuoghi = 150;
 
 // The file model writes sizes and dates in the system's form, whatever the
 // program's language; this shows them in the Italian form instead.
@@ -50,6 +53,8 @@ void preparaDialogoFile(QFileDialog& dialogo) {
     dialogo.setViewMode(QFileDialog::Detail);
     dialogo.setProxyModel(new ColonneItaliane(&dialogo));
     dialogo.resize(kLarghezza, kAltezza);
+    if (auto* divisore = dialogo.findChild<QSplitter*>(QStringLiteral("splitter")))
+        divisore->setSizes({kLarghezzaLuoghi, kLarghezza - kLarghezzaLuoghi});
     // Size, type and date take what their texts need; the name the rest.
     if (auto* vista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         QHeaderView* intestazione = vista->header();
