@@ -21,14 +21,17 @@ void aggiungiGiorniDelPercorso(ListaOrdinata& lista, const QString& percorso, in
 } // namespace
 
 // A fresh ranking, the list emptied of any ranking still on screen, shown
-// with the focus and its headings.
+// with the focus and its headings, over the card's fields and note lines.
 void frmMain::mostraClassifica() {
     ListaTempi = std::make_unique<ListaOrdinata>();
     lstListaOrdinata.Clear();
     lstListaOrdinata.setVisible(true);
+    lstListaOrdinata.widget()->raise();
     lstListaOrdinata.SetFocus();
-    for (CommandButton* intestazione : {&cmdLO1, &cmdLO2, &cmdLO3, &cmdLO4})
+    for (CommandButton* intestazione : {&cmdLO1, &cmdLO2, &cmdLO3, &cmdLO4}) {
         intestazione->setVisible(true);
+        intestazione->widget()->raise();
+    }
     ListaTempi->CreaLista();
 }
 

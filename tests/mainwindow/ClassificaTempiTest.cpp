@@ -83,6 +83,10 @@ TEST_F(ClassificaTempi, LaClassificaMostraSoloRigheIntere) {
     const int dentro = lista->height() - 2 * lista->frameWidth();
     EXPECT_GT(dentro / lista->sizeHintForRow(0), 10);
     EXPECT_EQ(dentro % lista->sizeHintForRow(0), 0);
+    // Nothing of the card (the note lines below all) covers its last line.
+    const QPoint ultimaRiga = lista->geometry().bottomLeft() + QPoint(lista->width() / 2, -4);
+    const QWidget* sopra = lista->parentWidget()->childAt(ultimaRiga);
+    EXPECT_TRUE(sopra == lista || lista->isAncestorOf(sopra)) << sopra->objectName().toStdString();
 }
 
 TEST_F(ClassificaTempi, ATempoUgualeLaSchedaVienePrima) {
