@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, on Debian, what building, running and testing the program needs.
 set -euo pipefail
-PACKAGES=(cmake g++ make qt6-base-dev libgl-dev googletest libgtest-dev libbenchmark-dev
+PACKAGES=(cmake g++ make qt6-base-dev libgl-dev qt6-translations-l10n googletest libgtest-dev libbenchmark-dev
           clang clang-format libclang-rt-14-dev fonts-liberation poppler-utils xvfb xauth)
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -124,6 +124,8 @@ bool Module1::SalvaNomeTabella() {
 }
 
 void Module1::CaricaNomeTabella() {
+    // Without a data folder no table was ever activated, as with a missing nometab.
+    if (CartellaDati.isEmpty()) return;
     caricaNomeTabella([] { return FileInput(PercorsoInCartellaDati(kNomeFileTabellaAttiva)); });
 }
 

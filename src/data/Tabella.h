@@ -76,7 +76,8 @@ void ScriviNomeTabella(FileOutput& out);
 // Readers store each value as it is read: after an error the values read so far
 // stay, the rest keep what they held.
 void CaricaTabella(const QString& percorso);
-void CaricaNomeTabella(); // a missing nometab changes nothing and says nothing
+// A missing nometab, or no data folder at all, changes nothing and says nothing.
+void CaricaNomeTabella();
 // The same readings and reports from a file already open (in memory).
 void LeggiTabella(FileInput& file);
 void LeggiNomeTabella(FileInput& file);

@@ -21,14 +21,19 @@ void aggiungiGiorniDelPercorso(ListaOrdinata& lista, const QString& percorso, in
 } // namespace
 
 // A fresh ranking, the list emptied of any ranking still on screen, shown
-// with the focus and its headings.
+// with the focus and its headings, over the card's fields and note lines but
+// under the pick list it may have been asked from (the pick lists lie above
+// everything else on the card).
 void frmMain::mostraClassifica() {
     ListaTempi = std::make_unique<ListaOrdinata>();
     lstListaOrdinata.Clear();
     lstListaOrdinata.setVisible(true);
+    lstListaOrdinata.widget()->stackUnder(lstPercorso.widget());
     lstListaOrdinata.SetFocus();
-    for (CommandButton* intestazione : {&cmdLO1, &cmdLO2, &cmdLO3, &cmdLO4})
+    for (CommandButton* intestazione : {&cmdLO1, &cmdLO2, &cmdLO3, &cmdLO4}) {
         intestazione->setVisible(true);
+        intestazione->widget()->stackUnder(lstPercorso.widget());
+    }
     ListaTempi->CreaLista();
 }
 

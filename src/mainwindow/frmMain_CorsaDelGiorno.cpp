@@ -30,8 +30,9 @@ void frmMain::disponiCorsaDelGiorno() {
         i.pulsante.setVisible(false);
         x += i.larghezza;
     }
-    lstListaOrdinata.Move(kX, kYIntestazioni + kAltezzaIntestazioni, x - kX, 3600);
     lstListaOrdinata.setCarattereFisso(9.75);
+    lstListaOrdinata.Move(kX, kYIntestazioni + kAltezzaIntestazioni, x - kX,
+                          lstListaOrdinata.altezzaARigheIntere(3600));
     lstListaOrdinata.setToolTipText(QStringLiteral("Lista Tempi"));
     lstListaOrdinata.setVisible(false);
 

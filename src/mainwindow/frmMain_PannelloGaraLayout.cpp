@@ -4,34 +4,46 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QWidget>
+#include <algorithm>
 
 // The race panel covers the training panel's column, hidden until a race day.
 namespace {
 
 constexpr int kX = 9900;
 constexpr int kDestra = 12980;
-constexpr int kLarghezzaDidascalia = 1800;
-constexpr int kXValoreGara = kX + kLarghezzaDidascalia + 60;
-constexpr int kLarghezzaValoreGara = kDestra - kXValoreGara;
 constexpr int kAltezzaVoce = 255;
 constexpr int kYPrimaVoce = 1760;
 constexpr int kPassoVoce = 420;
+constexpr int kSpazioDopoDidascalia = 60;
 
-const QColor kRosso(255, 0, 0);
+// Room, in pixels, between a caption's words and the edges of its dark box.
+constexpr int kMargineOrizzontale = 5;
+constexpr int kMargineVerticale = 2;
+
+// A red light enough to read on the dark ground (contrast above 4.5 to 1).
+const QColor kRossoDidascalia(255, 90, 90);
 const QColor kFondoScuro(32, 32, 32);
 
-// The caption stands as red words on a dark ground, like a small picture.
-void didascalia(Label& l, const QString& testo, int x, int y, int larghezza) {
-    l.setCaption(testo);
-    l.Move(x, y, larghezza, kAltezzaVoce);
-    QFont font = l.widget()->font();
+QFont fontDidascalia(const QWidget& w) {
+    QFont font = w.font();
     font.setPointSizeF(9);
     font.setBold(true);
-    l.widget()->setFont(font);
+    return font;
+}
+
+// The caption stands as red words on a dark ground, like a small picture,
+// the words kept clear of the edges.
+void didascalia(Label& l, const QString& testo, int x, int y, int larghezza, int altezza) {
+    l.setCaption(testo);
+    l.Move(x, y, larghezza, altezza);
+    l.widget()->setFont(fontDidascalia(*l.widget()));
+    l.widget()->setContentsMargins(kMargineOrizzontale, kMargineVerticale, kMargineOrizzontale,
+                                   kMargineVerticale);
     l.setBackStyle(1);
     l.setBackColor(kFondoScuro);
-    l.setForeColor(kRosso);
+    l.setForeColor(kRossoDidascalia);
     l.setVisible(false);
 }
 
@@ -41,12 +53,14 @@ void valoreGara(Label& l, int x, int y, int larghezza) {
     l.setVisible(false);
 }
 
+// A box, in twips, that holds the text in the captions' font with its margins.
+int twipsPerTesto(const QFontMetrics& metrica, const QString& testo) {
+    return (metrica.horizontalAdvance(testo) + 2 * kMargineOrizzontale + 1) * kTwipsPerPixel;
+}
+
 } // namespace
 
 void frmMain::disponiPannelloGara() {
-    didascalia(pctCalGara, QStringLiteral("Gara :"), kX, 960, 900);
-    valoreGara(lblGara, kX, 1290, kDestra - kX);
-
     const struct {
         Label& didascalia;
         const char* testo;
@@ -58,10 +72,25 @@ void frmMain::disponiPannelloGara() {
                 {pctCalRisultato, "Risultato", lblRisultato},
                 {pctCalCategoria, "Categoria", lblCategoria},
                 {pctCalRisCategoria, "Risultato", lblRisultatoCat}};
+
+    // The boxes take the size of their longest words, whatever the screen's fonts.
+    const QFontMetrics metrica(fontDidascalia(*pctCalGara.widget()));
+    const int altezza = (metrica.height() + 2 * kMargineVerticale) * kTwipsPerPixel;
+    int larghezza = 0;
+    for (const auto& v : voci)
+        larghezza = std::max(larghezza, twipsPerTesto(metrica, QString::fromUtf8(v.testo)));
+    // The values stand level with the middle of their captions.
+    const int scostamentoValore = (altezza - kAltezzaVoce) / 2;
+
+    const QString gara = QStringLiteral("Gara :");
+    didascalia(pctCalGara, gara, kX, 960, twipsPerTesto(metrica, gara), altezza);
+    valoreGara(lblGara, kX, 960 + altezza + 60, kDestra - kX);
+
+    const int xValore = kX + larghezza + kSpazioDopoDidascalia;
     int y = kYPrimaVoce;
     for (const auto& v : voci) {
-        didascalia(v.didascalia, QString::fromUtf8(v.testo), kX, y, kLarghezzaDidascalia);
-        valoreGara(v.valore, kXValoreGara, y, kLarghezzaValoreGara);
+        didascalia(v.didascalia, QString::fromUtf8(v.testo), kX, y, larghezza, altezza);
+        valoreGara(v.valore, xValore, y + scostamentoValore, kDestra - xValore);
         y += kPassoVoce;
     }
 }

@@ -139,7 +139,7 @@ void frmMain::mnuFilePrint_Click() {
     conRapporto(QStringLiteral("STAMPA"), [this] {
         // An error drops the half-built page, so the next printout starts clean.
         GuardiaDocumento guardia;
-        impostaStampaComune(vb::PRORPortrait);
+        impostaStampaComune(vb::PRORPortrait, QStringLiteral("giorno"));
         Printer().Line(3, 1, 94, 48, Stampante::TipoLinea::Riquadro);
         stampaIn(40, 2, dataBreve(Module1::DataCorrente));
         stampaCampi(*this);

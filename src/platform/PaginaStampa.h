@@ -81,6 +81,9 @@ struct PaginaStampa {
 
 // What one printout hands to the printer when it ends its document.
 struct DocumentoStampa {
+    // What the printout is, in a word without blanks ("giorno", "grafico"):
+    // it names the file where a printout is saved instead of printed.
+    QString nome = QStringLiteral("stampa");
     int carta = vb::PRPSA4;
     int qualita = 0; // 0: the printer's own setting
     std::vector<PaginaStampa> pagine;

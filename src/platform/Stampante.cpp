@@ -28,8 +28,9 @@ Stampante& Printer() {
     return stampante;
 }
 
-void impostaStampaComune(int orientamento) {
+void impostaStampaComune(int orientamento, const QString& cosa) {
     Stampante& p = Printer();
+    p.setNomeDocumento(cosa);
     p.setScaleMode(vb::Characters);
     p.setOrientation(orientamento);
     p.setPaperSize(vb::PRPSA4);

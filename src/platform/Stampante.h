@@ -61,6 +61,11 @@ public:
     bool FontStrikethru() const { return carattere_.barrato; }
     void setFontStrikethru(bool attivo) { carattere_.barrato = attivo; }
 
+    // What the document is (DocumentoStampa::nome); back to "stampa" once the
+    // document is ended or discarded.
+    QString NomeDocumento() const { return documento_.nome; }
+    void setNomeDocumento(const QString& nome) { documento_.nome = nome; }
+
     // The print position, in columns and rows.
     double CurrentX() const { return x_; }
     void setCurrentX(double colonna) { x_ = colonna; }
@@ -113,8 +118,9 @@ private:
 Stampante& Printer();
 
 // The set-up every printout of the program starts from, in this orientation:
-// character cells, A4, high quality, plain "Times New Roman" at 12 points.
-void impostaStampaComune(int orientamento);
+// character cells, A4, high quality, plain "Times New Roman" at 12 points;
+// `cosa` says what the printout is (DocumentoStampa::nome).
+void impostaStampaComune(int orientamento, const QString& cosa = QStringLiteral("stampa"));
 
 // Prints a text at this column and row of the printer.
 void stampaIn(double colonna, double riga, const QString& testo);

@@ -50,7 +50,7 @@ void frmCalendario::cmdStampa_Click() {
     conRapporto(QStringLiteral("STAMPA"), [this] {
         // An error drops the half-built page: nothing of it reaches the printer.
         GuardiaDocumento guardia;
-        impostaStampaComune(vb::PRORLandscape);
+        impostaStampaComune(vb::PRORLandscape, QStringLiteral("calendario"));
         Printer().setFontSize(8);
         stampaIn(124, 0, dataBreve(Module1::DataCorrente));
         Printer().setFontSize(12);

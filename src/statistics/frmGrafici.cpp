@@ -115,7 +115,7 @@ void frmGrafici::cmdStampa_Click() {
     conRapporto(QStringLiteral("STAMPA"), [this] {
         // An error drops the half-built page, so the next printout starts clean.
         GuardiaDocumento guardia;
-        impostaStampaComune(vb::PRORLandscape);
+        impostaStampaComune(vb::PRORLandscape, QStringLiteral("grafico"));
         Stampante& p = Printer();
         // The date line is the page's only text.
         p.setFontBold(true);

@@ -131,7 +131,7 @@ void frmRicercheStatistiche::cmdStampa_Click() {
     conRapporto(QStringLiteral("STAMPA"), [this] {
         // An error drops the half-built document, so the next printout starts clean.
         GuardiaDocumento guardia;
-        impostaStampaComune(vb::PRORPortrait);
+        impostaStampaComune(vb::PRORPortrait, QStringLiteral("ricerca"));
         stampaTestata(*this);
         stampaTotali(*this, stampaRisultati(lstMedie));
         Printer().EndDoc();

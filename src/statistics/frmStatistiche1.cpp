@@ -90,12 +90,12 @@ void frmStatistiche1::disponi() {
     shp1.setBorderColor(kBlu);
     shp1.setBorderWidth(2);
 
-    lvListaOrdinata.Move(kSinistraClassifica, kTopIntestazioni, kLarghezzaClassifica,
-                         kAltezzaClassifica);
     lvListaOrdinata.ColumnHeadersAdd(QStringLiteral("classifica"), 960);
     lvListaOrdinata.ColumnHeadersAdd(QStringLiteral("tempo"), 960);
     lvListaOrdinata.ColumnHeadersAdd(QStringLiteral("media"), 780);
     lvListaOrdinata.ColumnHeadersAdd(QStringLiteral("data"), 1200);
+    lvListaOrdinata.Move(kSinistraClassifica, kTopIntestazioni, kLarghezzaClassifica,
+                         lvListaOrdinata.altezzaARigheIntere(kAltezzaClassifica));
     lvListaOrdinata.setVisible(false);
 
     cmdTempiLO.setCaption(QStringLiteral("Tempi"));

@@ -38,7 +38,7 @@ void stampaVoce(const VoceStatistica& voce, bool numerica, int colonnaValore, in
 }
 
 void stampaTabella() {
-    impostaStampaComune(vb::PRORPortrait);
+    impostaStampaComune(vb::PRORPortrait, QStringLiteral("statistiche"));
     Stampante& p = Printer();
     p.setFontSize(8);
     posiziona(80, 0);

@@ -78,7 +78,7 @@ void frmAllenamento::cmdStampa_Click() {
     conRapporto(QStringLiteral("STAMPA"), [this] {
         // An error drops the half-built page, so the next printout starts clean.
         GuardiaDocumento guardia;
-        impostaStampaComune(vb::PRORPortrait);
+        impostaStampaComune(vb::PRORPortrait, QStringLiteral("tabella"));
         Printer().setFontSize(8);
         stampaIn(80, 0, dataBreve(Module1::DataCorrente));
         Printer().setFontSize(12);

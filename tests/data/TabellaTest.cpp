@@ -199,10 +199,8 @@ TEST_F(TabellaTest, NometabIlleggibileLasciaLaTabellaAttivaDiPrima) {
          base.filePath(QStringLiteral("nessuna")),
          std::nullopt,
          {QStringLiteral("ERRORE : 76 Impossibile trovare il percorso")}},
-        {"nessuna cartella dati",
-         QString(),
-         std::nullopt,
-         {QStringLiteral("ERRORE : 76 Impossibile trovare il percorso")}},
+        // Without a data folder there is no nometab to miss either.
+        {"nessuna cartella dati, in silenzio", QString(), std::nullopt, {}},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);

@@ -3,6 +3,8 @@
 #include "data/Giorni.h"
 #include "data/Module1.h"
 
+#include <QListWidget>
+
 using namespace Module1;
 
 namespace {
@@ -72,6 +74,19 @@ TEST_F(ClassificaTempi, ChiudendoLOraFineLaSchedaSiPiazzaTraLeCorsePrecedenti) {
     f->lstListaOrdinata.premiTasto(Qt::Key_Escape);
     EXPECT_TRUE(classificaNascosta());
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
+}
+
+TEST_F(ClassificaTempi, LaClassificaMostraSoloRigheIntere) {
+    corsaSullaScheda("9:49:00");
+    ASSERT_TRUE(classificaVisibile());
+    const auto* lista = static_cast<QListWidget*>(f->lstListaOrdinata.widget());
+    const int dentro = lista->height() - 2 * lista->frameWidth();
+    EXPECT_GT(dentro / lista->sizeHintForRow(0), 10);
+    EXPECT_EQ(dentro % lista->sizeHintForRow(0), 0);
+    // Nothing of the card (the note lines below all) covers its last line.
+    const QPoint ultimaRiga = lista->geometry().bottomLeft() + QPoint(lista->width() / 2, -4);
+    const QWidget* sopra = lista->parentWidget()->childAt(ultimaRiga);
+    EXPECT_TRUE(sopra == lista || lista->isAncestorOf(sopra)) << sopra->objectName().toStdString();
 }
 
 TEST_F(ClassificaTempi, ATempoUgualeLaSchedaVienePrima) {

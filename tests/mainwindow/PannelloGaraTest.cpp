@@ -5,6 +5,11 @@
 #include "data/Module1.h"
 #include "data/TabellaPannello.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPalette>
+#include <cmath>
+
 using namespace Module1;
 
 // The cases name only the fields they set; the others keep their defaults.
@@ -42,6 +47,20 @@ void iscrivi(int numero, GaraCalendario gara, const QDate& data) {
 void mostraGiorno(frmMain& f, const QDate& data) {
     DataCorrente = data;
     f.Data();
+}
+
+// The relative luminance of a colour, as contrast ratios for text are measured.
+double luminanza(const QColor& c) {
+    const auto lineare = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
+}
+
+double contrasto(const QColor& a, const QColor& b) {
+    const double la = luminanza(a);
+    const double lb = luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 const QDate kIeri(2026, 3, 14);
@@ -167,4 +186,28 @@ TEST_F(PannelloGara, LAvvioInUnGiornoDiGaraMostraLaGara) {
     EXPECT_TRUE(allenamentoVisibile(f, false));
     EXPECT_EQ(f.lblGara.Caption(), QStringLiteral("Gara di oggi"));
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
+}
+
+// The captions are red words on a dark ground: each word must stand clear of
+// its box's edges, on one line, in a red that reads on that ground.
+TEST_F(PannelloGara, OgniDidascaliaStaNelSuoRiquadroConUnMargineESiLegge) {
+    frmMain& f = avvia();
+    for (const Label* l :
+         {&f.pctCalGara, &f.pctCalLocalita, &f.pctCalPartecipanti, &f.pctCalTempoImpiegato,
+          &f.pctCalLunghezza, &f.pctCalRisultato, &f.pctCalCategoria, &f.pctCalRisCategoria}) {
+        SCOPED_TRACE(l->Caption().toStdString());
+        const QWidget& w = *l->widget();
+        const QRect testo = QFontMetrics(w.font()).boundingRect(l->Caption());
+        const QRect dentro = w.contentsRect();
+        EXPECT_GE(dentro.left(), 3);
+        EXPECT_LE(dentro.right(), w.width() - 4);
+        EXPECT_GE(dentro.top(), 1);
+        EXPECT_LE(dentro.bottom(), w.height() - 2);
+        EXPECT_LE(testo.width(), dentro.width());
+        EXPECT_LE(QFontMetrics(w.font()).height(), dentro.height());
+        const QPalette& colori = w.palette();
+        EXPECT_GT(colori.color(QPalette::WindowText).red(), 200);
+        EXPECT_GE(contrasto(colori.color(QPalette::WindowText), colori.color(QPalette::Window)),
+                  4.5);
+    }
 }

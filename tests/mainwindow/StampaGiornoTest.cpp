@@ -196,6 +196,7 @@ TEST_F(StampaGiorno, UnGiornoDiAllenamentoStampaOgniVoceAlSuoPosto) {
     const DocumentoStampa& documento = servizi.stampante.stampati.front();
     EXPECT_EQ(documento.carta, vb::PRPSA4);
     EXPECT_EQ(documento.qualita, vb::PRPQHigh);
+    EXPECT_EQ(documento.nome, QStringLiteral("giorno"));
     EXPECT_EQ(pagina.orientamento, vb::PRORPortrait);
 
     ASSERT_FALSE(pagina.voci.empty());

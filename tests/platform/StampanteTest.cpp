@@ -108,6 +108,20 @@ TEST(Stampante, UnaFiguraStaAllaSuaMisuraEDisegnaNelRettangoloDato) {
     EXPECT_EQ(ricevuto, QRectF(1, 2, 3, 4));
 }
 
+// The name travels with the document and is not left for the next printout,
+// which may not set one.
+TEST(Stampante, IlNomeDelDocumentoValeSoloPerQuelDocumento) {
+    ServiziFinti servizi;
+    impostaStampaComune(vb::PRORPortrait, QStringLiteral("giorno"));
+    scrivi(Printer(), 4, 4, QStringLiteral("Km"));
+    Printer().EndDoc();
+    scrivi(Printer(), 4, 4, QStringLiteral("Km"));
+    Printer().EndDoc();
+    ASSERT_EQ(servizi.stampante.stampati.size(), 2u);
+    EXPECT_EQ(servizi.stampante.stampati[0].nome, QStringLiteral("giorno"));
+    EXPECT_EQ(servizi.stampante.stampati[1].nome, QStringLiteral("stampa"));
+}
+
 TEST(Stampante, OrientamentoImpostatoPrimaDiStampareValeDallaPrimaPagina) {
     ServiziFinti servizi;
     impostaStampaComune(vb::PRORLandscape);

@@ -205,6 +205,7 @@ TEST_F(StampaGrafico, UnaPaginaOrizzontaleConLaDataLaCorniceEIlGraficoAllaSuaMis
     const DocumentoStampa& doc = servizi.stampante.stampati[0];
     EXPECT_EQ(doc.carta, vb::PRPSA4);
     EXPECT_EQ(doc.qualita, vb::PRPQHigh);
+    EXPECT_EQ(doc.nome, QStringLiteral("grafico"));
     ASSERT_EQ(doc.pagine.size(), 1u);
     const PaginaStampa& pagina = doc.pagine[0];
     EXPECT_EQ(pagina.orientamento, vb::PRORLandscape);

@@ -92,6 +92,7 @@ TEST_F(StampaStatistiche, StampaOgniRigaInDueColonne) {
 
     EXPECT_EQ(vociDi(stampa()), attese);
     EXPECT_EQ(servizi.stampante.stampati.front().qualita, vb::PRPQHigh);
+    EXPECT_EQ(servizi.stampante.stampati.front().nome, QStringLiteral("statistiche"));
     EXPECT_EQ(servizi.stampante.stampati.front().pagine.front().orientamento, vb::PRORPortrait);
     EXPECT_TRUE(w->cmdStampa.Enabled());
 }

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
@@ -11,9 +12,13 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int kRuoloArgomento = Qt::UserRole;
+// The index side never takes more than this, the topic never less.
+constexpr int kLatoMassimo = 640;
+constexpr int kTestoMinimo = 520;
 
 int argomentoDi(const QTreeWidgetItem* voce) {
     return voce ? voce->data(0, kRuoloArgomento).toInt() : -1;
@@ -22,7 +27,8 @@ int argomentoDi(const QTreeWidgetItem* voce) {
 
 FinestraGuida::FinestraGuida(QWidget* parent)
     : QWidget(parent, Qt::Window), schede_(new QTabWidget), sommario_(new QTreeWidget),
-      campoRicerca_(new QLineEdit), indice_(new QTreeWidget), testo_(new QTextBrowser) {
+      campoRicerca_(new QLineEdit), indice_(new QTreeWidget), testo_(new QTextBrowser),
+      divisore_(new QSplitter) {
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(920, 600);
 
@@ -37,7 +43,6 @@ FinestraGuida::FinestraGuida(QWidget* parent)
     campoRicerca_->setClearButtonEnabled(true);
     indice_->setRootIsDecorated(false);
     indice_->setHeaderLabels({QStringLiteral("Parola chiave"), QStringLiteral("Argomento")});
-    indice_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     colonna->addWidget(spiegazione);
     colonna->addWidget(campoRicerca_);
     colonna->addWidget(indice_);
@@ -45,14 +50,13 @@ FinestraGuida::FinestraGuida(QWidget* parent)
 
     testo_->setOpenLinks(false);
 
-    auto* divisore = new QSplitter;
-    divisore->addWidget(schede_);
-    divisore->addWidget(testo_);
-    divisore->setStretchFactor(1, 1);
-    divisore->setSizes({350, 570});
+    divisore_->addWidget(schede_);
+    divisore_->addWidget(testo_);
+    divisore_->setStretchFactor(1, 1);
+    divisore_->setSizes({350, 570});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(divisore);
+    layout->addWidget(divisore_);
 
     const auto mostraVoce = [this](QTreeWidgetItem* voce) {
         if (argomentoDi(voce) >= 0) mostraArgomento(argomentoDi(voce));
@@ -73,6 +77,7 @@ void FinestraGuida::carica(ContenutoGuida guida) {
     testo_->document()->setDefaultStyleSheet(guida_.stile);
     riempiSommario();
     riempiIndice(campoRicerca_->text());
+    if (!isVisible()) allargaPerLIndice();
     const int posizione = guida_.posizione(idMostrato);
     mostraArgomento(posizione >= 0 ? posizione : 0);
 }
@@ -139,6 +144,23 @@ void FinestraGuida::riempiIndice(const QString& cercato) {
     // Typing leads straight to the first topic found.
     if (!cercato.trimmed().isEmpty() && indice_->topLevelItemCount() > 0)
         indice_->setCurrentItem(indice_->topLevelItem(0));
+}
+
+// Each column of the index as wide as its longest entry (the user may still
+// drag them), and the side of the window wide enough to show both whole; a
+// window already on screen keeps the sizes the user gave it.
+void FinestraGuida::allargaPerLIndice() {
+    for (int c = 0; c < indice_->columnCount(); ++c)
+        indice_->resizeColumnToContents(c);
+    // The tabs' own margins come from their layout: ask it with the index at
+    // the width it needs, then let the user narrow it again.
+    indice_->setMinimumWidth(indice_->header()->length() + 2 * indice_->frameWidth() +
+                             indice_->verticalScrollBar()->sizeHint().width());
+    const int lato = std::min(schede_->minimumSizeHint().width(), kLatoMassimo);
+    indice_->setMinimumWidth(0);
+    const int testo = std::max(divisore_->sizes().value(1), kTestoMinimo);
+    divisore_->setSizes({lato, testo});
+    resize(std::max(width(), lato + testo + divisore_->handleWidth() + 8), height());
 }
 
 void FinestraGuida::apriCollegamento(const QUrl& url) {

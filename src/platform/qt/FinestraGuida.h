@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
@@ -35,6 +36,7 @@ private:
     void riempiSommario();
     void riempiIndice(const QString& cercato);
     void apriCollegamento(const QUrl& url);
+    void allargaPerLIndice();
 
     ContenutoGuida guida_;
     std::vector<VoceIndice> voci_;
@@ -44,4 +46,5 @@ private:
     QLineEdit* campoRicerca_;
     QTreeWidget* indice_;
     QTextBrowser* testo_;
+    QSplitter* divisore_;
 };

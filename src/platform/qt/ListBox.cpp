@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <algorithm>
 
 // The widget leaves every mouse decision to its control: Qt would select on
 // any button and drag the selection along.
@@ -113,6 +114,18 @@ void ListBox::setCarattereFisso(double punti) {
     font.setFixedPitch(true);
     font.setPointSizeF(punti);
     widget()->setFont(font);
+}
+
+int ListBox::altezzaARigheIntere(int altezza) {
+    QListWidget* l = lista();
+    // An empty list has no line to measure: a sample line stands in briefly.
+    const bool vuota = l->count() == 0;
+    if (vuota) l->addItem(QStringLiteral("0"));
+    const int riga = std::max(1, l->sizeHintForRow(0));
+    if (vuota) delete l->takeItem(0);
+    const int bordi = 2 * l->frameWidth();
+    const int righe = std::max(1, (pixel(altezza) - bordi) / riga);
+    return (bordi + righe * riga) * kTwipsPerPixel;
 }
 
 void ListBox::prendiFocus() {

@@ -33,6 +33,10 @@ public:
     // A font whose characters all have the same width, so columns line up.
     void setCarattereFisso(double punti = 9.75);
 
+    // The height in twips, at most altezza, that shows a whole number of lines
+    // in the list's font (at least one), so no line shows cut at the bottom.
+    int altezzaARigheIntere(int altezza);
+
     bool puoAvereFocus() const override { return true; }
 
     // Acting as the user (tests): nothing on a hidden or disabled list. riga -1

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTreeWidget>
+#include <algorithm>
 
 class VistaRapporto : public QTreeWidget {
 public:
@@ -19,6 +20,15 @@ public:
         setColumnCount(0);
         header()->setStretchLastSection(false);
         header()->setSectionsMovable(false);
+    }
+
+    // The height of one row, measured on a sample row when there is none.
+    int altezzaRiga() {
+        const bool vuota = topLevelItemCount() == 0;
+        if (vuota) new QTreeWidgetItem(this, {QStringLiteral("0")});
+        const int riga = std::max(1, rowHeight(model()->index(0, 0)));
+        if (vuota) delete takeTopLevelItem(0);
+        return riga;
     }
 
 protected:
@@ -45,6 +55,14 @@ void ListView::ColumnHeadersAdd(const QString& testo, int larghezza) {
     vista()->setColumnCount(colonna + 1);
     vista()->headerItem()->setText(colonna, testo);
     vista()->header()->resizeSection(colonna, pixel(larghezza));
+}
+
+int ListView::altezzaARigheIntere(int altezza) {
+    auto* v = static_cast<VistaRapporto*>(vista());
+    const int riga = v->altezzaRiga();
+    const int fissa = 2 * v->frameWidth() + v->header()->sizeHint().height();
+    const int righe = std::max(1, (pixel(altezza) - fissa) / riga);
+    return (fissa + righe * riga) * kTwipsPerPixel;
 }
 
 void ListView::ColumnHeadersClear() {

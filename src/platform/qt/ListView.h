@@ -29,6 +29,11 @@ public:
     QString SubItem(int riga, int colonna) const;
     void setSubItem(int riga, int colonna, const QString& testo);
 
+    // The height in twips, at most altezza, that shows the headings and a
+    // whole number of rows (at least one), so no row shows cut at the bottom.
+    // Measured with the headings in place.
+    int altezzaARigheIntere(int altezza);
+
     bool puoAvereFocus() const override { return true; }
 
     // The character typed (27 for Esc); a handler that sets it to 0 drops the key.

@@ -4,6 +4,7 @@
 #include "platform/MenuPopup.h"
 #include "platform/MessageBox.h"
 #include "platform/Puntatore.h"
+#include "platform/qt/DialogoFileQt.h"
 #include "platform/qt/GuidaQt.h"
 #include "platform/qt/PopupMenu.h"
 #include "platform/qt/StampanteQt.h"
@@ -67,6 +68,7 @@ class DialogoQt : public DialogoFileService {
 public:
     std::optional<QString> mostra(const RichiestaDialogo& r) override {
         QFileDialog dialogo(QApplication::activeWindow(), r.titolo, r.cartellaIniziale);
+        preparaDialogoFile(dialogo);
         dialogo.setAcceptMode(r.salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialogo.setFileMode(r.salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         constexpr int kChiediSovrascrittura = 2;
@@ -114,12 +116,20 @@ QStringList filtriQt(const QString& filtro) {
     return filtri;
 }
 
-void installaServiziQt() {
+MessageBoxService& messaggiQt() {
     static MessaggiQt messaggi;
+    return messaggi;
+}
+
+DialogoFileService& dialogoFileQt() {
     static DialogoQt dialogo;
+    return dialogo;
+}
+
+void installaServiziQt() {
     static PuntatoreQt puntatore;
-    ServizioMessaggi::installa(&messaggi);
-    ServizioDialogoFile::installa(&dialogo);
+    ServizioMessaggi::installa(&messaggiQt());
+    ServizioDialogoFile::installa(&dialogoFileQt());
     ServizioPuntatore::installa(&puntatore);
     installaStampanteQt();
     installaGuidaQt();

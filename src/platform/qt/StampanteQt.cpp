@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -148,16 +149,27 @@ void stampaSuPdf(const DocumentoStampa& documento, const QString& percorso) {
     stampante.setOutputFileName(percorso);
     stampante.setDocName(QCoreApplication::applicationName());
     disegnaDocumento(documento, stampante);
-    if (!QFileInfo(percorso).isFile()) sollevaErrore(Err::Stampante);
+    // Qt says nothing when it cannot write the file; an empty file is no PDF.
+    if (QFileInfo(percorso).size() == 0) sollevaErrore(Err::Stampante);
 }
 
-QString percorsoPdf(const QString& cartella, const QDateTime& quando) {
-    const QString base = QDir(cartella).filePath(QStringLiteral("Stampa ") +
-                                                 quando.toString(u"yyyy-MM-dd hh.mm.ss"));
-    QString percorso = base + QStringLiteral(".pdf");
-    for (int n = 2; QFileInfo::exists(percorso); ++n)
-        percorso = base + QStringLiteral(" (%1).pdf").arg(n);
-    return percorso;
+QString riservaPdf(const QString& cartella, const QString& cosa, const QDateTime& quando) {
+    const QString nome = cosa.simplified().replace(u' ', u'-');
+    const QString base = QDir(cartella).filePath(
+        QStringLiteral("Vorlendario-%1-%2").arg(nome, quando.toString(u"yyyy-MM-dd-HHmmss")));
+    for (int n = 1;; ++n) {
+        const QString percorso =
+            base + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".pdf");
+        // Creating the file only when it is new is what keeps an earlier printout safe.
+        QFile file(percorso);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return percorso;
+        if (!file.exists()) sollevaErrore(Err::Stampante);
+    }
+}
+
+QString cartellaPdfPredefinita() {
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documenti.isEmpty() && QDir(documenti).exists() ? documenti : QDir::homePath();
 }
 
 StampanteQt::StampanteQt(QString cartellaPdf) : cartellaPdf_(std::move(cartellaPdf)) {}
@@ -170,14 +182,14 @@ void StampanteQt::stampa(const DocumentoStampa& documento) {
         disegnaDocumento(documento, stampante);
         return;
     }
-    QString cartella = cartellaPdf_;
-    if (cartella.isEmpty()) {
-        cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (cartella.isEmpty() || !QDir(cartella).exists())
-            cartella = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    const QString cartella = cartellaPdf_.isEmpty() ? cartellaPdfPredefinita() : cartellaPdf_;
+    const QString percorso = riservaPdf(cartella, documento.nome, QDateTime::currentDateTime());
+    try {
+        stampaSuPdf(documento, percorso);
+    } catch (const RuntimeError&) {
+        QFile::remove(percorso); // no empty file left behind
+        throw;
     }
-    const QString percorso = percorsoPdf(cartella, QDateTime::currentDateTime());
-    stampaSuPdf(documento, percorso);
     MsgBox(QStringLiteral("Nessuna stampante installata: la stampa è stata salvata nel file\n") +
                QDir::toNativeSeparators(percorso),
            vb::Information);

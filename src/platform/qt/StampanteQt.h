@@ -16,13 +16,19 @@ void disegnaDocumento(const DocumentoStampa& documento, QPrinter& stampante);
 // The document as a PDF file at that path; error 482 when it cannot be written.
 void stampaSuPdf(const DocumentoStampa& documento, const QString& percorso);
 
-// A path not yet taken in the folder for a printout saved at that moment.
-QString percorsoPdf(const QString& cartella, const QDateTime& quando);
+// Takes, in the folder, a new empty file for the printout "cosa" saved at that
+// moment ("Vorlendario-giorno-2026-12-14-140618.pdf", then "...-140618-2.pdf"
+// and on when taken) and returns its path; never an existing file. Error 482
+// when no file can be made there.
+QString riservaPdf(const QString& cartella, const QString& cosa, const QDateTime& quando);
+
+// Where a printout is saved when there is no printer: the user's documents
+// folder, or the home folder when there is none.
+QString cartellaPdfPredefinita();
 
 // The system's default printer. Where no printer is installed, the document is
-// saved as a PDF file in the folder given (by default the user's documents
-// folder, or the temporary folder when there is none) and the user is told
-// where.
+// saved as a PDF file in the folder given (by default cartellaPdfPredefinita())
+// and the user is told where.
 class StampanteQt : public StampanteService {
 public:
     explicit StampanteQt(QString cartellaPdf = {});

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +76,27 @@ TEST_F(GuidaSulloSchermo, IDueComandiApronoSommarioORicerca) {
         EXPECT_EQ(righeIndice(*f).size(), 7);
         EXPECT_TRUE(servizi.messaggi.mostrati.empty());
     }
+}
+
+// Long keywords and topic titles: both columns of the index show them whole.
+TEST_F(GuidaSulloSchermo, LIndiceMostraParoleChiaveEArgomentiInteri) {
+    scriviByte(percorso, R"html(<html><head><title>Guida</title></head><body><h1>Il diario</h1>
+<h2 id="a" data-chiavi="calcolare la media al chilometro">Tempo impiegato e media al chilometro</h2>
+<p>Testo.</p></body></html>)html");
+    ASSERT_TRUE(guida.winHelp(percorso, vb::HelpPartialKey, 0));
+    QTreeWidget* indice = guida.finestra()->indice();
+    QApplication::processEvents();
+    ASSERT_GT(indice->topLevelItemCount(), 0);
+    for (int c = 0; c < 2; ++c) {
+        int larghezza = 0;
+        for (int i = 0; i < indice->topLevelItemCount(); ++i)
+            larghezza =
+                std::max(larghezza, indice->sizeHintForIndex(indice->model()->index(i, c)).width());
+        EXPECT_GE(indice->header()->sectionSize(c), larghezza) << c;
+    }
+    EXPECT_EQ(indice->horizontalScrollBar()->maximum(), 0);
+    // The user may still drag the keyword column.
+    EXPECT_EQ(indice->header()->sectionResizeMode(0), QHeaderView::Interactive);
 }
 
 TEST_F(GuidaSulloSchermo, IlSommarioRaggruppaGliArgomentiPerCapitolo) {

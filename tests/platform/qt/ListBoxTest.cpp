@@ -220,3 +220,34 @@ TEST_F(ListBoxTest, IlClickDestroVeroNonSelezionaENonPrendeIlFocus) {
 }
 
 } // namespace
+
+namespace {
+
+// The lines the list shows between its borders, and what is left over.
+std::pair<int, int> righeVisibili(const ListBox& l) {
+    auto* vista = static_cast<QListWidget*>(l.widget());
+    const int dentro = vista->height() - 2 * vista->frameWidth();
+    const int riga = vista->sizeHintForRow(0);
+    return {dentro / riga, dentro % riga};
+}
+
+} // namespace
+
+TEST_F(ListBoxTest, LAltezzaARigheIntereNonTagliaLUltimaRiga) {
+    ListBox vuota{&finestra, QStringLiteral("lstVuota")};
+    for (ListBox* l : {&lista, &vuota}) {
+        l->setCarattereFisso(9.75);
+        for (int altezza : {3600, 2370, 400, 10}) {
+            SCOPED_TRACE(altezza);
+            const int intera = l->altezzaARigheIntere(altezza);
+            l->Move(0, 0, 3015, intera);
+            l->AddItem(QStringLiteral("misura")); // measured on a real line
+            const auto [righe, avanzo] = righeVisibili(*l);
+            l->RemoveItem(l->ListCount() - 1);
+            EXPECT_GE(righe, 1);
+            EXPECT_EQ(avanzo, 0);
+            EXPECT_TRUE(intera <= altezza || righe == 1);
+        }
+    }
+    EXPECT_EQ(vuota.ListCount(), 0);
+}

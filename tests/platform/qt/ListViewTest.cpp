@@ -80,3 +80,34 @@ TEST_F(ListViewTest, EscArrivaAKeyPress) {
 }
 
 } // namespace
+
+namespace {
+
+// Whole rows shown below the headings once the view is on screen, and what is left over.
+std::pair<int, int> righeVisibili(QTreeWidget& vista) {
+    vista.window()->show();
+    QCoreApplication::processEvents();
+    const int dentro = vista.viewport()->height();
+    const int riga = vista.visualItemRect(vista.topLevelItem(0)).height();
+    return {dentro / riga, dentro % riga};
+}
+
+} // namespace
+
+TEST_F(ListViewTest, LAltezzaARigheIntereNonTagliaLUltimaRiga) {
+    finestra.resize(800, 800);
+    auto* vista = static_cast<QTreeWidget*>(lv.widget());
+    for (int altezza : {3000, 2370, 1000, 10}) {
+        SCOPED_TRACE(altezza);
+        lv.ListItemsClear();
+        const int intera = lv.altezzaARigheIntere(altezza);
+        EXPECT_EQ(lv.ListItemsCount(), 0); // the sample row is gone again
+        lv.Move(0, 0, 6000, intera);
+        for (int i = 0; i < 30; ++i)
+            aggiungi(QStringLiteral("%1°").arg(i + 1), "0:58:00", "4:50", "20/01/2007");
+        const auto [righe, avanzo] = righeVisibili(*vista);
+        EXPECT_GE(righe, 1);
+        EXPECT_EQ(avanzo, 0);
+        EXPECT_TRUE(intera <= altezza || righe == 1);
+    }
+}

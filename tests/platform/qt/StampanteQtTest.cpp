@@ -73,6 +73,7 @@ double yDiRiga(double riga) {
 // A document with every kind of item, over a portrait and a landscape page.
 DocumentoStampa documentoDiProva(StampanteFinta& finta) {
     Stampante& p = Printer();
+    p.setNomeDocumento(QStringLiteral("giorno"));
     p.setScaleMode(vb::Characters);
     p.setOrientation(vb::PRORPortrait);
     p.setPaperSize(vb::PRPSA4);
@@ -191,7 +192,8 @@ TEST(StampanteQt, SenzaStampanteIlDocumentoVaInUnPdfEUtenteLoSa) {
     ASSERT_EQ(file.size(), 2) << qPrintable(file.join(u','));
     ASSERT_EQ(servizi.messaggi.mostrati.size(), 2u);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(file[i].startsWith(QStringLiteral("Stampa "))) << qPrintable(file[i]);
+        EXPECT_TRUE(file[i].startsWith(QStringLiteral("Vorlendario-giorno-")))
+            << qPrintable(file[i]);
         EXPECT_TRUE(file[i].endsWith(QStringLiteral(".pdf")));
         EXPECT_EQ(servizi.messaggi.mostrati[i].stile, vb::Information);
     }
@@ -200,12 +202,53 @@ TEST(StampanteQt, SenzaStampanteIlDocumentoVaInUnPdfEUtenteLoSa) {
                 servizi.messaggi.mostrati[1].prompt.endsWith(primo));
 }
 
-TEST(StampanteQt, IlNomeDelPdfPortaIlMomentoENonSovrascrive) {
+TEST(StampanteQt, IlNomeDelPdfDiceCosaEQuandoENonSovrascriveMai) {
     QTemporaryDir cartella;
-    const QDateTime quando(QDate(2026, 3, 15), QTime(9, 5, 7));
-    const QString primo = percorsoPdf(cartella.path(), quando);
-    EXPECT_EQ(QFileInfo(primo).fileName(), QStringLiteral("Stampa 2026-03-15 09.05.07.pdf"));
-    scriviByte(primo, "x");
-    const QString secondo = percorsoPdf(cartella.path(), quando);
-    EXPECT_EQ(QFileInfo(secondo).fileName(), QStringLiteral("Stampa 2026-03-15 09.05.07 (2).pdf"));
+    const QDateTime quando(QDate(2026, 12, 14), QTime(14, 6, 18));
+    const QString primo = riservaPdf(cartella.path(), QStringLiteral("giorno"), quando);
+    EXPECT_EQ(QFileInfo(primo).fileName(),
+              QStringLiteral("Vorlendario-giorno-2026-12-14-140618.pdf"));
+    EXPECT_TRUE(QFileInfo(primo).isFile());
+    scriviByte(primo, "primo");
+    const QString secondo = riservaPdf(cartella.path(), QStringLiteral("giorno"), quando);
+    EXPECT_EQ(QFileInfo(secondo).fileName(),
+              QStringLiteral("Vorlendario-giorno-2026-12-14-140618-2.pdf"));
+    EXPECT_EQ(leggiByte(primo), "primo");
+    // A name with blanks still makes a file name without them.
+    EXPECT_EQ(QFileInfo(riservaPdf(cartella.path(), QStringLiteral(" tabella  gare "), quando))
+                  .fileName(),
+              QStringLiteral("Vorlendario-tabella-gare-2026-12-14-140618.pdf"));
+}
+
+TEST(StampanteQt, UnaCartellaCheNonCeNonDaUnPdfEdEErrore482) {
+    QTemporaryDir cartella;
+    try {
+        riservaPdf(cartella.filePath(QStringLiteral("manca")), QStringLiteral("giorno"),
+                   QDateTime::currentDateTime());
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number, 482);
+    }
+}
+
+// Where the printouts go depends on the user's folders: the documents folder
+// when it exists, the home folder otherwise, never the temporary folder.
+TEST(StampanteQt, IlPdfVaNeiDocumentiONellaCartellaPersonale) {
+    QTemporaryDir casa;
+    const QByteArray vecchiaCasa = qgetenv("HOME");
+    const QByteArray vecchiaConfigurazione = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(casa.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral(".config"))));
+
+    const QString senzaDocumenti = cartellaPdfPredefinita();
+    QDir(casa.path()).mkdir(QStringLiteral("Documents"));
+    const QString conDocumenti = cartellaPdfPredefinita();
+
+    qputenv("HOME", vecchiaCasa);
+    if (vecchiaConfigurazione.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", vecchiaConfigurazione);
+    EXPECT_EQ(QDir(senzaDocumenti), QDir(casa.path()));
+    EXPECT_EQ(QDir(conDocumenti), QDir(casa.filePath(QStringLiteral("Documents"))));
 }
