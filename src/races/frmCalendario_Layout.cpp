@@ -72,7 +72,12 @@ std::unique_ptr<Label> etichetta(QWidget* finestra, QStringView nome, int k) {
 void incornicia(Label& l, const Cornice& c, int k) {
     l.setBackColor(Qt::white);
     l.setBackStyle(1);
-    if (auto* q = qobject_cast<QLabel*>(l.widget())) q->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // A framed label indents its text by half an x unless told otherwise: the
+    // date separators would slide under the boxes.
+    if (auto* q = qobject_cast<QLabel*>(l.widget())) {
+        q->setFrameStyle(QFrame::Box | QFrame::Plain);
+        q->setIndent(0);
+    }
     l.Move(c.left, topRigaGara(k) - kRialzoEtichetta, c.width, kAltezzaEtichetta);
 }
 

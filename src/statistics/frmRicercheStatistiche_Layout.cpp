@@ -37,7 +37,7 @@ const QColor kArgentoCornici(192, 192, 192);
 const QString kCourierRicerche = QStringLiteral("Courier");
 const QString kCourierNewRicerche = QStringLiteral("Courier New");
 const QString kCarattereRicerche = QStringLiteral("MS Sans Serif");
-const QString kMezzaLinea = QStringLiteral("      -      -");
+const QString kMezzaLinea = QStringLiteral("     -     -");
 
 // The light cyan of the window under a fine green and grey weave.
 QPixmap sfondoRicerche() {
