@@ -3,7 +3,7 @@
 // What every file-reader fuzz target does: the random bytes become the file,
 // the reader must end with a report or data, never a crash; where the data
 // can be written back, what is left in memory must write a file that reads
-// back without a report and writes again byte for byte. When the reader has a
+// back without a report into the very same values. When the reader has a
 // sound file to start from, the first two bytes choose how many of its lines
 // come before the random ones, so every kind of value meets them at any depth.
 // Everything happens in memory: the disk would cost more than the reading.
@@ -16,18 +16,24 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <variant>
 
-struct LettoreDaFuzzare {
+template <class Stato> struct LettoreDaFuzzare {
     // Writes a sound file, or nothing when the bytes stand alone.
     std::function<void(FileOutput&)> scriviSano;
     std::function<void(FileInput&)> leggi;
     // Writes what the reader left in memory; empty when the reader is checked alone.
     std::function<void(FileOutput&)> scrivi;
+    // What the reader leaves in memory, compared after the write-back is read
+    // again: as strict as writing it a second time and comparing the bytes, at
+    // a fraction of the cost.
+    const Stato* stato = nullptr;
 };
 
-class BancoLettore {
+template <class Stato = std::monostate> class BancoLettore {
 public:
-    explicit BancoLettore(LettoreDaFuzzare lettore) : lettore_(std::move(lettore)) {
+    explicit BancoLettore(LettoreDaFuzzare<Stato> lettore) : lettore_(std::move(lettore)) {
         ServizioMessaggi::installa(&messaggi_);
         if (!lettore_.scriviSano) return;
         copiaScritto(lettore_.scriviSano, sano_);
@@ -56,13 +62,16 @@ public:
         leggi(QByteArray::fromRawData(file_.constData(), dimensione));
         if (!lettore_.scrivi) return 0;
 
+        // The writer and the reader depend on nothing but the values and the
+        // bytes, so the values the last input left, already written and read
+        // back, would pass again: many inputs leave just those.
+        if (letto_ && *lettore_.stato == *letto_) return 0;
+        letto_ = *lettore_.stato;
         copiaScritto(lettore_.scrivi, riscritto_);
         const int prima = messaggi_.mostrati;
         leggi(riscritto_);
         if (messaggi_.mostrati != prima) std::abort();
-        FileOutput ancora;
-        lettore_.scrivi(ancora);
-        if (ancora.scritto() != QByteArrayView(riscritto_)) std::abort();
+        if (*lettore_.stato != *letto_) std::abort();
         return 0;
     }
 
@@ -90,8 +99,9 @@ private:
         lettore_.leggi(in);
     }
 
-    LettoreDaFuzzare lettore_;
+    LettoreDaFuzzare<Stato> lettore_;
     MessaggiContati messaggi_;
+    std::optional<Stato> letto_; // the values last written and read back
     QByteArray sano_;
     QByteArray file_;             // the input being read
     QByteArray riscritto_;        // what the reader left, written back

@@ -9,6 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
                                    Module1::ScriviFileAnno(out);
                                },
                                [](FileInput& in) { Module1::LeggiFileAnno(in); },
-                               {}});
+                               {},
+                               nullptr});
     return banco.esegui(dati, lunghezza);
 }

@@ -8,7 +8,7 @@ QStringList voci; // the list the file fills, as the main window's list box woul
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
-    static BancoLettore banco(
+    static BancoLettore<QStringList> banco(
         {[](FileOutput& out) {
              ScriviListaPrelievo(out, {QStringLiteral("Strada"), QStringLiteral("Città € alta"),
                                        QString(), QStringLiteral("Sentiero di montagna")});
@@ -19,6 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
                  LeggiListaPrelievo(in, [](const QString& voce) { voci << voce; });
              });
          },
-         [](FileOutput& out) { ScriviListaPrelievo(out, voci); }});
+         [](FileOutput& out) { ScriviListaPrelievo(out, voci); }, &voci});
     return banco.esegui(dati, lunghezza);
 }

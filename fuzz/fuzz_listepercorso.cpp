@@ -3,7 +3,7 @@
 #include "data/ListePercorso.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
-    static BancoLettore banco(
+    static BancoLettore<decltype(Module1::Percorsi)> banco(
         {[](FileOutput& out) {
              Module1::InizializzaPercorsi();
              for (int i = 1; i <= 3; ++i) {
@@ -14,6 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
              Module1::ScriviPercorsi(out);
          },
          [](FileInput& in) { Module1::LeggiPercorsi(in); },
-         [](FileOutput& out) { Module1::ScriviPercorsi(out); }});
+         [](FileOutput& out) { Module1::ScriviPercorsi(out); }, &Module1::Percorsi});
     return banco.esegui(dati, lunghezza);
 }

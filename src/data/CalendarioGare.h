@@ -25,6 +25,7 @@ struct GaraCalendario {
     int16_t Secondi = 0;
     QString Categoria;
     int32_t RisultatoCat = 0;
+    bool operator==(const GaraCalendario&) const = default;
 };
 
 // The values CalendarioGare stores for a race, in the file's order.

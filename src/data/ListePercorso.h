@@ -12,6 +12,7 @@ struct TrattoPercorso {
     QString Descrizione;
     int32_t Km = 0;
     int32_t Metri = 0;
+    bool operator==(const TrattoPercorso&) const = default;
 };
 
 // One described route; an empty Nome marks a free slot. Segments 1 to 20 are
@@ -20,6 +21,7 @@ struct DescrizionePercorso {
     QString Nome;
     int32_t Totale = 0; // metres
     VbArray<TrattoPercorso, 0, 20> Tratti;
+    bool operator==(const DescrizionePercorso&) const = default;
 };
 
 // The values ListePercorso stores for a route, in the file's order: segment 0 is not stored.

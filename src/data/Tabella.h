@@ -26,6 +26,7 @@ struct RigaAllenamento {
     int16_t RipetDistanza = 0;
     int16_t RipetQuante = 0;
     int16_t RipetTempi = 0;
+    bool operator==(const RigaAllenamento&) const = default;
 };
 
 // The values a table file stores for a plan day, in the file's order.
@@ -53,6 +54,7 @@ void campi(V& v, R& r) {
 struct TabellaAllenamento {
     VbArray<RigaAllenamento, 0, 31> Righe;
     QDate DataInizio{1899, 12, 30}; // the zero date until a table is cleared or read
+    bool operator==(const TabellaAllenamento&) const = default;
 };
 
 class FileInput;

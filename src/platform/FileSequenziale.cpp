@@ -207,8 +207,12 @@ void FileOutput::aggiungi(const char* testo, size_t byte) {
 }
 
 void FileOutput::scriviStringa(const QString& testo) {
-    if (testo.isEmpty()) {
-        aggiungi("\"\"\r\n", 4);
+    if (testo.isEmpty()) { // stored byte by byte: a copy call would cost more under the sanitizers
+        char* p = spazio(4);
+        p[0] = '"';
+        p[1] = '"';
+        p[2] = '\r';
+        p[3] = '\n';
         return;
     }
     // ASCII and the Latin-1 letters are the same bytes in the code page and are
