@@ -12,14 +12,35 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 
 namespace {
 
+// The window that was active when a modal box opened gets its activation back
+// when the box closes: without a window manager nothing else gives it back,
+// and a window that is not active has no focus events, so no LostFocus and no
+// Validate.
+class FinestraDaRiattivare {
+public:
+    FinestraDaRiattivare() : finestra_(QApplication::activeWindow()) {}
+    ~FinestraDaRiattivare() {
+        if (finestra_ && finestra_->isVisible() && !finestra_->isActiveWindow())
+            finestra_->activateWindow();
+    }
+    FinestraDaRiattivare(const FinestraDaRiattivare&) = delete;
+    FinestraDaRiattivare& operator=(const FinestraDaRiattivare&) = delete;
+    QWidget* finestra() const { return finestra_; }
+
+private:
+    QPointer<QWidget> finestra_;
+};
+
 class MessaggiQt : public MessageBoxService {
 public:
     int mostra(const QString& prompt, int stile, const QString& titolo) override {
-        QMessageBox box(QApplication::activeWindow());
+        const FinestraDaRiattivare attiva;
+        QMessageBox box(attiva.finestra());
         box.setWindowTitle(titolo.isEmpty() ? QApplication::applicationName() : titolo);
         box.setText(prompt);
         switch (stile & 0x70) {
@@ -67,7 +88,8 @@ public:
 class DialogoQt : public DialogoFileService {
 public:
     std::optional<QString> mostra(const RichiestaDialogo& r) override {
-        QFileDialog dialogo(QApplication::activeWindow(), r.titolo, r.cartellaIniziale);
+        const FinestraDaRiattivare attiva;
+        QFileDialog dialogo(attiva.finestra(), r.titolo, r.cartellaIniziale);
         preparaDialogoFile(dialogo);
         dialogo.setAcceptMode(r.salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialogo.setFileMode(r.salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -1,0 +1,54 @@
+#include "FinestraAttiva.h"
+#include "NomeDelCaso.h"
+#include "platform/DialogoFile.h"
+#include "platform/MessageBox.h"
+#include "platform/qt/QtServizi.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CasoModale {
+    const char* nome;
+    std::function<void()> apri; // opens the box and waits for it to close
+};
+
+class RitornoDopoIlModale : public testing::TestWithParam<CasoModale> {};
+
+// A window that is not active gets no focus events: after a message box or a
+// file dialog its controls would lose their LostFocus and Validate.
+TEST_P(RitornoDopoIlModale, LaFinestraAttivaTornaAttivaQuandoSiChiude) {
+    QWidget finestra;
+    mostraAttiva(finestra);
+    ASSERT_TRUE(finestra.isActiveWindow());
+    QTimer::singleShot(0, [] {
+        if (auto* modale = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modale->reject();
+    });
+    GetParam().apri();
+    QApplication::processEvents();
+    EXPECT_TRUE(finestra.isActiveWindow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modali, RitornoDopoIlModale,
+                         testing::Values(CasoModale{"Messaggio",
+                                                    [] {
+                                                        messaggiQt().mostra(
+                                                            QStringLiteral("MAX 12 MESI"),
+                                                            vb::Exclamation, {});
+                                                    }},
+                                         CasoModale{"DialogoFile",
+                                                    [] {
+                                                        RichiestaDialogo r;
+                                                        r.titolo = QStringLiteral("Apri");
+                                                        r.cartellaIniziale = QDir::tempPath();
+                                                        dialogoFileQt().mostra(r);
+                                                    }}),
+                         nomeDelCaso);
+
+} // namespace
