@@ -1,8 +1,7 @@
 #include "TabelleAperte.h"
+#include "TestoPdf.h"
 #include "platform/qt/StampanteQt.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <tuple>
 #include <vector>
 
@@ -24,16 +23,6 @@ std::vector<Testo> testiSullaRiga(const PaginaStampa& pagina, double riga) {
 void riempi(frmAllenamento& e, int r, const QStringList& testi) {
     for (int c = frmAllenamento::Km; c <= frmAllenamento::RipetTempi; ++c)
         e.casella(static_cast<frmAllenamento::Colonna>(c), r).setText(testi[c - 1]);
-}
-
-QString testoPdf(const QString& percorso) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return {};
-    QProcess processo;
-    processo.start(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                    percorso, QStringLiteral("-")});
-    processo.waitForFinished(30000);
-    return QString::fromUtf8(processo.readAllStandardOutput());
 }
 
 } // namespace
