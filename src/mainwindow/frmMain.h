@@ -410,13 +410,19 @@ public:
     // behaviour; false when one of them stayed open.
     bool chiudiFinestreDelDiario();
 
+    // Closing the program (close box, "&Esci", the session's end): frmMain.cpp.
+    // The diary's save question, then the other windows close, each with its
+    // own behaviour; false when an answer keeps the program running, with the
+    // main window and every window not closed yet as they were.
+    bool ChiusuraConsentita();
+
     // The period search window: frmMain_Medie.cpp.
     void mnuMedie_Click();
 
 protected:
     // frmMain.cpp.
     void Form_Load() override;
-    void Form_Unload(int& Cancel) override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
     std::array<std::unique_ptr<Label>, 8> lblNoteRighe;
@@ -461,7 +467,8 @@ private:
 
     // Training tables: the list window the main window follows, once connected.
     void collegaAllenamenti();
-    void chiudiAllenamenti();
+    // False when one of them stayed open.
+    bool chiudiAllenamenti();
     QPointer<frmTabAllenamenti> listaCollegata_;
 
     // Race calendar window.
