@@ -30,12 +30,18 @@ void frmMain::CursoreNormale() {
         etichetta->setMousePointer(kPuntatoreNormale);
 }
 
+void frmMain::mostraSopra(std::initializer_list<Controllo*> editore) {
+    for (Controllo* c : editore) {
+        c->setVisible(true);
+        c->widget()->raise();
+    }
+}
+
 namespace {
 
 // Opens a spinner editor: its spinners shown, the focus on the first one.
-void apri(std::initializer_list<UpDown*> spinner, UpDown& fuoco) {
-    for (UpDown* s : spinner)
-        s->setVisible(true);
+void apri(std::initializer_list<Controllo*> spinner, UpDown& fuoco) {
+    frmMain::mostraSopra(spinner);
     fuoco.SetFocus();
 }
 
