@@ -435,6 +435,10 @@ private:
     void costruisciMenu();
     void collegaEventi();
     void collegaEditoriSpinner();
+    void valoriSeguonoGliSpinner();
+    void valoriApronoGliEditori();
+    void didascalieTolgonoIlFocus();
+    void focusPersoChiudeGliEditori();
     void avvio();
     void AzzeraStatoFinestra();
     void seminaCartellaDati();
