@@ -21,6 +21,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -232,6 +233,9 @@ public:
     void RipetizioniQuante();
     void RipetizioniDistanza();
     void lblOraInizio_Click();
+    // Shows an editor that opens over the day card above every other control:
+    // parts of it lie over note lines and value labels.
+    static void mostraSopra(std::initializer_list<Controllo*> editore);
 
     // Pick lists and their files: frmMain_ListeFile.cpp.
     void InizializzaListe();
@@ -437,6 +441,10 @@ private:
     void costruisciMenu();
     void collegaEventi();
     void collegaEditoriSpinner();
+    void valoriSeguonoGliSpinner();
+    void valoriApronoGliEditori();
+    void didascalieTolgonoIlFocus();
+    void focusPersoChiudeGliEditori();
     void avvio();
     void AzzeraStatoFinestra();
     void seminaCartellaDati();
