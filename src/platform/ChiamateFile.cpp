@@ -14,6 +14,7 @@ constexpr ChiamateFile kChiamateDiSistema{
     [](const char* da, const char* a) { return std::rename(da, a); },
     [](const char* esistente, const char* nuovo) { return ::link(esistente, nuovo); },
     [](const char* percorso) { return ::unlink(percorso); },
+    [](const char* percorso) { return ::faccessat(AT_FDCWD, percorso, W_OK, AT_EACCESS); },
 };
 
 constinit ChiamateFile chiamateFile = kChiamateDiSistema;

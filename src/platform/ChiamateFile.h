@@ -14,6 +14,9 @@ struct ChiamateFile {
     int (*rinomina)(const char* da, const char* a);
     int (*collega)(const char* esistente, const char* nuovo);
     int (*cancella)(const char* percorso);
+    // 0 when the user running the program may write the file, as its
+    // permissions say for the effective ids; -1 and errno otherwise.
+    int (*scrivibile)(const char* percorso);
 };
 
 // The calls of the system.

@@ -36,6 +36,9 @@ void sostituisciFile(const QString& percorso, QByteArrayView dati) {
     if (info.isSymLink()) info = QFileInfo(info.symLinkTarget());
     const QString bersaglio = info.absoluteFilePath();
     const QByteArray nativoBersaglio = QFile::encodeName(bersaglio);
+    // The rename would replace a file whatever its permissions say.
+    if (chiamateFile.scrivibile(nativoBersaglio.constData()) != 0 && errno != ENOENT)
+        sollevaErrore(erroreDaErrno(errno));
 
     QString temporaneo;
     const int fd = apriTemporaneo(bersaglio, temporaneo);

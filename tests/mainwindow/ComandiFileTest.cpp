@@ -273,6 +273,25 @@ TEST_F(ComandiFile, SalvaInUnaCartellaDiSolaLetturaLasciaIlFileEIlSegno) {
     EXPECT_EQ(fileIn(vorlen), QStringList{"prova.vrl"}); // no temporary file left
 }
 
+TEST_F(ComandiFile, SalvaSuUnDiarioDiSolaLetturaLasciaIlFileEIlSegno) {
+    frmMain& f = avvia();
+    f.mnuFileSave.click();
+    const QByteArray vecchio = leggiByte(diario("prova.vrl"));
+    modificaScheda();
+    QFile::setPermissions(diario("prova.vrl"), QFile::ReadOwner | QFile::ReadGroup);
+    {
+        SenzaScavalcarePermessi senza;
+        f.mnuFileSave.click();
+    }
+
+    ASSERT_EQ(servizi.messaggi.prompts().size(), 1);
+    EXPECT_TRUE(servizi.messaggi.prompts()[0].startsWith(QStringLiteral("ERRORE : 70 ")))
+        << servizi.messaggi.prompts()[0].toStdString();
+    EXPECT_EQ(leggiByte(diario("prova.vrl")), vecchio);
+    EXPECT_EQ(FileModificato, 1);
+    EXPECT_EQ(fileIn(percorso("VorlenFile")), QStringList{"prova.vrl"});
+}
+
 // A data file that cannot be written keeps the diary marked, although the diary
 // itself was written: "Nuovo" and "Apri" still ask.
 struct CasoFileDati {

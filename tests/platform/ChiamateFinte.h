@@ -11,11 +11,11 @@
 #include <ostream>
 #include <vector>
 
-enum class Chiamata { Apri, Scrivi, Sincronizza, Chiudi, Rinomina, Collega, Cancella };
+enum class Chiamata { Apri, Scrivi, Sincronizza, Chiudi, Rinomina, Collega, Cancella, Scrivibile };
 
 inline const char* nomeDi(Chiamata c) {
     constexpr const char* nomi[] = {"apri",     "scrivi",  "sincronizza", "chiudi",
-                                    "rinomina", "collega", "cancella"};
+                                    "rinomina", "collega", "cancella",    "scrivibile"};
     return nomi[static_cast<int>(c)];
 }
 
@@ -54,7 +54,7 @@ public:
 
     explicit ChiamateFinte(std::vector<Guasto> guasti) : guasti_(std::move(guasti)) {
         attive() = this;
-        chiamateFile = {apri, scrivi, sincronizza, chiudi, rinomina, collega, cancella};
+        chiamateFile = {apri, scrivi, sincronizza, chiudi, rinomina, collega, cancella, scrivibile};
     }
     ~ChiamateFinte() {
         chiamateFile = kChiamateDiSistema;
@@ -142,5 +142,9 @@ private:
     static int cancella(const char* p) {
         return esegui<int>(Chiamata::Cancella, nome(p), {},
                            [&](const Guasto*) { return kChiamateDiSistema.cancella(p); });
+    }
+    static int scrivibile(const char* p) {
+        return esegui<int>(Chiamata::Scrivibile, nome(p), {},
+                           [&](const Guasto*) { return kChiamateDiSistema.scrivibile(p); });
     }
 };

@@ -2,6 +2,7 @@
 #include "ChiamateFinte.h"
 #include "Finti.h"
 #include "NomeDelCaso.h"
+#include "SenzaScavalcarePermessi.h"
 #include "platform/FileSequenziale.h"
 #include "platform/RuntimeError.h"
 #include "platform/ScritturaSulDisco.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +101,53 @@ TEST_F(DiscoPienoTest, UnDiscoPienoEErrore61ELasciaIlFileDiPrima) {
 
 namespace {
 
+// A file the user may only read: root is refused too while the object lives.
+class FileDiSolaLettura : public SostituzioneAtomicaTest {
+protected:
+    QString f;
+    void SetUp() override {
+        f = percorso(QStringLiteral("f.vrl"));
+        scriviByte(f, "vecchio\r\n");
+        QFile::setPermissions(f, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+};
+
+} // namespace
+
+TEST_F(FileDiSolaLettura, NonSiSostituisceEdEErrore70) {
+    int errore = 0;
+    {
+        SenzaScavalcarePermessi senza;
+        errore = erroreDi([&] { salva(f, "nuovo"); });
+    }
+    EXPECT_EQ(errore, Err::AutorizzazioneNegata);
+    EXPECT_EQ(leggiByte(f), QByteArray("vecchio\r\n"));
+    EXPECT_EQ(file(), QStringList{QStringLiteral("f.vrl")});
+}
+
+// Through a link the file it names is the one whose permissions count.
+TEST_F(FileDiSolaLettura, NemmenoAttraversoUnCollegamento) {
+    ASSERT_TRUE(QFile::link(f, percorso(QStringLiteral("link.vrl"))));
+    int errore = 0;
+    {
+        SenzaScavalcarePermessi senza;
+        errore = erroreDi([&] { salva(percorso(QStringLiteral("link.vrl")), "nuovo"); });
+    }
+    EXPECT_EQ(errore, Err::AutorizzazioneNegata);
+    EXPECT_EQ(leggiByte(f), QByteArray("vecchio\r\n"));
+}
+
+TEST_F(FileDiSolaLettura, IlRootLoSostituisceComePrima) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may write a read-only file";
+    const auto permessi = QFile::permissions(f);
+    salva(f, "nuovo");
+    EXPECT_EQ(leggiByte(f), QByteArray("\"nuovo\"\r\n"));
+    EXPECT_EQ(QFile::permissions(f), permessi);
+    EXPECT_EQ(file(), QStringList{QStringLiteral("f.vrl")});
+}
+
+namespace {
+
 // The cases print by their names (NomeDelCaso.h), found from this namespace.
 using ::PrintTo;
 
@@ -158,6 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGuastoSalvataggio{"Riuscito", {}, 0},
         CasoGuastoSalvataggio{"ScrittureBrevi", {{Chiamata::Scrivi, 0, 0, 7}}, 0},
         CasoGuastoSalvataggio{"ScritturaInterrotta", {{Chiamata::Scrivi, 1, EINTR}}, 0},
+        CasoGuastoSalvataggio{"FileNonScrivibile", {{Chiamata::Scrivibile, 1, EACCES}}, 70},
+        CasoGuastoSalvataggio{"ScrivibileEIO", {{Chiamata::Scrivibile, 1, EIO}}, 57},
         CasoGuastoSalvataggio{"ApriEACCES", {{Chiamata::Apri, 1, EACCES}}, 70},
         CasoGuastoSalvataggio{"ApriEIO", {{Chiamata::Apri, 1, EIO}}, 57},
         CasoGuastoSalvataggio{"ApriENOSPC", {{Chiamata::Apri, 1, ENOSPC}}, 61},
