@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestiLeggibili.h"
 #include "platform/DialogoFile.h"
 #include "platform/Guida.h"
 #include "platform/MenuPopup.h"
