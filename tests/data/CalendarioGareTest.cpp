@@ -161,6 +161,7 @@ TEST_F(CalendarioGareTest, INumeriDelFileSiTengonoComeSonoESiRiscrivonoUguali) {
     InizializzaCalendarioGare();
     ASSERT_TRUE(SalvaCalendarioGare());
     QList<QByteArray> righe = righeDi(leggiByte(file()));
+    ASSERT_EQ(righe.size(), 1500);
     righe[0] = "57";
     righe[15] = "-3";
     scriviByte(file(), unisci(righe));

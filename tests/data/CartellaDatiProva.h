@@ -94,7 +94,10 @@ inline FileGuasto tronca(int righe) {
 
 inline FileGuasto sostituisci(int indice, QByteArray nuova) {
     return [indice, nuova](QList<QByteArray> r) {
-        r[indice] = nuova;
+        if (indice < r.size())
+            r[indice] = nuova;
+        else
+            ADD_FAILURE() << "the file has no line " << indice;
         return std::optional(unisci(r));
     };
 }

@@ -90,6 +90,7 @@ TEST_F(FileAnnoTest, UnAnnoFrescoRigaPerRiga) {
     const QList<QByteArray> r = righeGrezze(file);
     const QList<QByteArray> blocco36 = r.mid(35 * kValoriPerGiorno, kValoriPerGiorno);
     EXPECT_EQ(unisciGrezze(blocco36), bloccoFresco(36, QDate(2026, 2, 5)));
+    ASSERT_EQ(blocco36.size(), kValoriPerGiorno);
     EXPECT_EQ(blocco36[1], "#2026-02-05#\r");
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
 }
@@ -116,6 +117,7 @@ TEST_F(FileAnnoTest, LettereAccentateInWindows1252ENumeriNegativi) {
     Giorni[1].Corridori = -2000000;
     ASSERT_TRUE(SalvaFileAnno(percorso("f.vrl")));
     const QList<QByteArray> r = righeGrezze(leggiByte(percorso("f.vrl")));
+    ASSERT_EQ(r.size(), 49776);
     EXPECT_EQ(r[2], QByteArray("\"Citt\xE0 \x80\"\r"));
     EXPECT_EQ(r[4], "-12\r");
     EXPECT_EQ(r[120], "-2000000\r");

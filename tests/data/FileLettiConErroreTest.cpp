@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(TabellaLettaConErrore, LaPrimaScritturaConservaIlFileUnaVolta) {
-    leggiGuasta();
+    ASSERT_NO_FATAL_FAILURE(leggiGuasta());
 
     ASSERT_TRUE(SalvaTabella(tabella));
 
@@ -58,16 +58,16 @@ TEST_F(TabellaLettaConErrore, LaPrimaScritturaConservaIlFileUnaVolta) {
     // Damaged and read again: a second copy beside the first, which stays.
     servizi.messaggi.mostrati.clear();
     scriviByte(tabella, guasta + "altro");
-    leggiGuasta();
+    ASSERT_NO_FATAL_FAILURE(leggiGuasta());
     ASSERT_TRUE(SalvaTabella(tabella));
-    EXPECT_EQ(copie(), (QStringList{"lunga.tab.guasto-2026-03-15-140618",
+    ASSERT_EQ(copie(), (QStringList{"lunga.tab.guasto-2026-03-15-140618",
                                     "lunga.tab.guasto-2026-03-15-140618-2"}));
     EXPECT_EQ(leggiByte(inDati(copie()[0])), guasta);
     EXPECT_EQ(leggiByte(inDati(copie()[1])), guasta + "altro");
 }
 
 TEST_F(TabellaLettaConErrore, UnFileLettoPerInteroSiSostituisceSenzaCopia) {
-    leggiGuasta();
+    ASSERT_NO_FATAL_FAILURE(leggiGuasta());
     InizializzaTabella();
     ASSERT_TRUE(SalvaTabella(inDati(QStringLiteral("altra.tab"))));
     CaricaTabella(inDati(QStringLiteral("altra.tab")));
@@ -78,7 +78,7 @@ TEST_F(TabellaLettaConErrore, UnFileLettoPerInteroSiSostituisceSenzaCopia) {
 }
 
 TEST_F(TabellaLettaConErrore, SenzaCopiaIlFileNonSiSostituisce) {
-    leggiGuasta();
+    ASSERT_NO_FATAL_FAILURE(leggiGuasta());
     QFile::setPermissions(dati, QFile::ReadOwner | QFile::ExeOwner);
     bool scritta = true;
     {

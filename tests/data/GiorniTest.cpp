@@ -3,6 +3,8 @@
 #include "RecordDiProva.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 using Module1::Giorni;
 
@@ -13,6 +15,10 @@ struct DataDelGiorno {
     int giorno;
     QDate attesa;
 };
+
+void PrintTo(const DataDelGiorno& c, std::ostream* os) {
+    *os << "oggi " << c.oggi.toString(Qt::ISODate).toStdString() << ", giorno " << c.giorno;
+}
 
 class InizializzaAnnoTest : public testing::TestWithParam<DataDelGiorno> {};
 
@@ -36,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DataDelGiorno{{2026, 3, 15}, 60, {2026, 3, 1}},
                     DataDelGiorno{{2026, 3, 15}, 366, {2027, 1, 1}},
                     // The clock, not the date shown, gives the year, even past 2099.
-                    DataDelGiorno{{2105, 6, 1}, 1, {2105, 1, 1}}));
+                    DataDelGiorno{{2105, 6, 1}, 1, {2105, 1, 1}}),
+    [](const testing::TestParamInfo<DataDelGiorno>& i) {
+        return "Oggi" + i.param.oggi.toString(QStringLiteral("yyyyMMdd")).toStdString() + "Giorno" +
+               std::to_string(i.param.giorno);
+    });
 
 TEST(InizializzaAnno, SvuotaOgniGiornoTranneIlRecordZeroELaNotaZero) {
     ServiziFinti servizi;

@@ -221,7 +221,7 @@ TEST_F(ListaOrdinataTest, GliErroriSonoSegnalatiColNomeDelMetodo) {
     lista.Trasforma();
     lista.RiempiListalst(); // no list box given
     lista.RiempiLista();
-    EXPECT_EQ(servizi.messaggi.prompts(),
+    ASSERT_EQ(servizi.messaggi.prompts(),
               (QStringList{"Trasforma - ERRORE : 6 Overflow",
                            "RiempiListalst - ERRORE : 91 Variabile oggetto o variabile del "
                            "blocco With non impostata",

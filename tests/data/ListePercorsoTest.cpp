@@ -116,6 +116,7 @@ TEST_F(ListePercorsoTest, PercorsiPieniSiRileggonoUgualiConAccentiEVirgolette) {
     Percorsi[7].Tratti[4].Descrizione = QStringLiteral("il \"lungo\" giro");
     ASSERT_TRUE(SalvaPercorsi());
     const QList<QByteArray> righe = righeDi(leggiByte(file()));
+    ASSERT_EQ(righe.size(), 12400);
     EXPECT_EQ(righe[0], QByteArray("\"Via pi\xF9 bella 1-1\""));
     EXPECT_EQ(righe[1], QByteArray("1999998999"));
     EXPECT_EQ(righe[2], QByteArray("\"Tratto 1.1.1 \x97 citt\xE0\""));

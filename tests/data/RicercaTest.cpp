@@ -242,6 +242,31 @@ TEST(RigheRicercaTest, QuarantatreCaratteriInColonnaSottoLeIntestazioni) {
         EXPECT_EQ(riga.size(), kLunghezzaRigaRicerca);
 }
 
+// A pace of up to 9 minutes starts a column later than one of 10 or more, so
+// that the minutes' last digit and the colon line up under each other.
+TEST(RigheRicercaTest, IlPassoSiIncolonnaSullUltimaCifraDeiMinuti) {
+    struct Caso {
+        const char* passo;
+        const char* colonne; // columns 21-26 of the line
+    };
+    const Caso casi[] = {
+        {"5:00", "  5:00"}, {"9:30", "  9:30"}, {"10:05", " 10:05"}, {"10:30", " 10:30"}};
+    std::vector<CorsaDel2008> corse;
+    for (int d = 0; d < int(std::size(casi)); ++d)
+        corse.push_back({10 + d, 2, 0, "0:20:00", casi[d].passo});
+    ServiziFinti servizi;
+    scriviCorse(corse);
+    const RisultatoRicerca r = Module1::RicercaMedie({});
+    ASSERT_EQ(r.Righe.size(), qsizetype(std::size(casi)));
+    for (std::size_t d = 0; d < std::size(casi); ++d) {
+        SCOPED_TRACE(casi[d].passo);
+        const QString& riga = r.Righe[qsizetype(d)];
+        EXPECT_EQ(riga.mid(20, 6), QString::fromLatin1(casi[d].colonne));
+        EXPECT_EQ(riga.mid(26, 6), QString(6, u' '));
+        EXPECT_EQ(riga.size(), kLunghezzaRigaRicerca);
+    }
+}
+
 TEST(RigheRicercaTest, UnTempoTroppoLungoNonAllungaLaRiga) {
     ServiziFinti servizi;
     scriviCorse({{10, 1, 0, "", "5:00"}});

@@ -89,7 +89,7 @@ TEST_F(TabellaTest, UnaTabellaVuotaSiScriveIn466RigheESiRilegge) {
     ASSERT_TRUE(SalvaTabella(inDati(QStringLiteral("Vuota.tab"))));
     const QByteArray scritto = leggiByte(inDati(QStringLiteral("Vuota.tab")));
     EXPECT_EQ(scritto, fileTabellaVuota());
-    EXPECT_EQ(righeDi(scritto).size(), 466);
+    ASSERT_EQ(righeDi(scritto).size(), 466);
     EXPECT_EQ(righeDi(scritto).last(), QByteArray("#2007-01-01#"));
 
     const TabellaAllenamento vuota = Tabella;

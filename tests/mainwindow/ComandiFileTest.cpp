@@ -161,7 +161,7 @@ TEST_P(Rifiuto, ElDialogoTornaFinoAllAnnullo) {
     QStringList attesi{c.messaggio, c.messaggio};
     if (c.voce != &frmMain::mnuFileSaveAs) attesi.prepend(kDomanda); // asked once
     EXPECT_EQ(servizi.messaggi.prompts(), attesi);
-    EXPECT_EQ(servizi.messaggi.mostrati.back().stile, vb::Critical);
+    EXPECT_EQ(servizi.messaggi.ultimoStile(), vb::Critical);
     EXPECT_EQ(istantanea(f), prima);
     EXPECT_FALSE(QFileInfo::exists(percorso("altrove")));
 }

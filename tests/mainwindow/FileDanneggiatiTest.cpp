@@ -19,7 +19,10 @@ struct CasoDanneggiato {
 std::function<QByteArray(QByteArray)> riga(int indice, QByteArray nuova) {
     return [indice, nuova](QByteArray dati) {
         QList<QByteArray> righe = dati.split('\n');
-        righe[indice] = nuova + '\r';
+        if (indice < righe.size())
+            righe[indice] = nuova + '\r';
+        else
+            ADD_FAILURE() << "the file has no line " << indice;
         return righe.join('\n');
     };
 }

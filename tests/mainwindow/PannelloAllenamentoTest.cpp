@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ControlloGiorno, UnErroreNelControlloLasciaLaRigaNonRispettata) {
     // The hours of this time overflow an Integer; the day meets the distance asked.
     EXPECT_EQ(controlla({.Km = 10}, {.Km = 10, .TempoImpiegato = QStringLiteral("40000:0:0")}), 1);
-    EXPECT_EQ(servizi.messaggi.prompts(),
+    ASSERT_EQ(servizi.messaggi.prompts(),
               QStringList{QStringLiteral("ControlloAllenamento - ERRORE : 6 Overflow")});
     EXPECT_EQ(servizi.messaggi.mostrati.front().stile, vb::OKOnly);
 }

@@ -184,8 +184,8 @@ protected:
         finestra->mnuFilePrint.click();
         const auto& stampati = servizi.stampante.stampati;
         EXPECT_EQ(stampati.size(), 1u);
-        EXPECT_EQ(stampati.back().pagine.size(), 1u);
-        return stampati.back().pagine.front();
+        EXPECT_EQ(servizi.stampante.ultimo().pagine.size(), 1u);
+        return servizi.stampante.primaPagina();
     }
 };
 
@@ -193,7 +193,7 @@ TEST_F(StampaGiorno, UnGiornoDiAllenamentoStampaOgniVoceAlSuoPosto) {
     giornoDiAllenamento();
     const PaginaStampa& pagina = stampa();
 
-    const DocumentoStampa& documento = servizi.stampante.stampati.front();
+    const DocumentoStampa& documento = servizi.stampante.ultimo();
     EXPECT_EQ(documento.carta, vb::PRPSA4);
     EXPECT_EQ(documento.qualita, vb::PRPQHigh);
     EXPECT_EQ(documento.nome, QStringLiteral("giorno"));
@@ -318,7 +318,7 @@ TEST_P(ErroreDiStampa, SiSegnalaEIlFoglioSeguenteEIntero) {
     finestra->mnuFilePrint.click();
 
     EXPECT_EQ(servizi.messaggi.prompts(), QStringList{QString::fromUtf8(GetParam().messaggio)});
-    EXPECT_EQ(servizi.messaggi.mostrati.front().stile, vb::OKOnly);
+    EXPECT_EQ(servizi.messaggi.stile(0), vb::OKOnly);
     EXPECT_TRUE(finestra->mnuFilePrint.Enabled());
     EXPECT_TRUE(servizi.stampante.stampati.empty());
     EXPECT_FALSE(Printer().documentoAperto());
@@ -326,7 +326,7 @@ TEST_P(ErroreDiStampa, SiSegnalaEIlFoglioSeguenteEIntero) {
     servizi.stampante.erroreApertura = 0;
     servizi.stampante.erroreStampa = 0;
     EXPECT_EQ(testi(stampa()), kFoglioAllenamento);
-    EXPECT_EQ(servizi.stampante.stampati.front().pagine.front().voci.size(),
+    EXPECT_EQ(servizi.stampante.primaPagina().voci.size(),
               kFoglioAllenamento.size() + 1); // the frame
 }
 
@@ -341,7 +341,7 @@ TEST_F(StampaGiorno, IlFoglioSuCartaPortaOgniTestoSuUnaPagina) {
     giornoDiAllenamento();
     stampa();
     const QString pdf = percorso(QStringLiteral("giorno.pdf"));
-    stampaSuPdf(servizi.stampante.stampati.front(), pdf);
+    stampaSuPdf(servizi.stampante.ultimo(), pdf);
     const QString letto = testoPdf(pdf);
     if (letto.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
 

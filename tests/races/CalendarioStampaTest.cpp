@@ -66,7 +66,7 @@ protected:
 TEST_F(StampaCalendario, LaTestataELaTabellaStannoSuUnFoglioOrizzontale) {
     const PaginaStampa& p = stampa();
     EXPECT_EQ(p.orientamento, vb::PRORLandscape);
-    EXPECT_EQ(servizi.stampante.stampati[0].qualita, vb::PRPQHigh);
+    EXPECT_EQ(servizi.stampante.ultimo().qualita, vb::PRPQHigh);
     const std::vector<Testo> attesi = {
         {QStringLiteral("15/03/2026"), 124, 0, 8},
         {QStringLiteral("Calendario Gare       di  "), 60, 1, 12},
@@ -135,7 +135,7 @@ TEST_F(StampaCalendario, UnErroreDiStampaAnnullaIlDocumento) {
     c->cmdStampa.Click();
     EXPECT_EQ(servizi.messaggi.prompts(),
               QStringList{QStringLiteral("STAMPA - ERRORE : 482 Errore della stampante")});
-    EXPECT_EQ(servizi.messaggi.mostrati[0].stile, vb::OKOnly);
+    EXPECT_EQ(servizi.messaggi.stile(0), vb::OKOnly);
     EXPECT_TRUE(c->cmdStampa.Enabled());
     EXPECT_TRUE(servizi.stampante.stampati.empty());
     EXPECT_FALSE(Printer().documentoAperto());
@@ -152,7 +152,7 @@ TEST_F(StampaCalendario, IlFoglioSuCartaPortaLeGareDellaPagina) {
              "41", "07", "SM40", "21"});
     stampa();
     const QString pdf = percorso(QStringLiteral("calendario.pdf"));
-    stampaSuPdf(servizi.stampante.stampati.front(), pdf);
+    stampaSuPdf(servizi.stampante.ultimo(), pdf);
     const QString letto = testoPdf(pdf);
     if (letto.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_EQ(letto.count(QLatin1Char('\f')), 1) << "one page";

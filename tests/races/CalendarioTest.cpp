@@ -182,6 +182,43 @@ TEST_F(Calendario, LeDateDoppieFermanoIlSalvataggio) {
     EXPECT_EQ(fileCalendario(), prima);
 }
 
+// Only day, month and year together make a date twice: a race a year, or a
+// month, after another on the same day is saved.
+TEST_F(Calendario, UnaDataEDoppiaSoloConGiornoMeseEAnnoUguali) {
+    struct Caso {
+        int giorno, mese, anno;
+        bool doppia;
+    };
+    const Caso casi[] = {
+        {25, 4, 2009, false}, // same day and month, next year
+        {25, 5, 2008, false}, // same day and year, next month
+        {26, 4, 2008, false}, // same month and year, next day
+        {25, 4, 2008, true},
+    };
+    iscrivi(3, 25, 4, 2008, QStringLiteral("A"));
+    frmCalendario& w = apri();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(QStringLiteral("%1-%2-%3")
+                         .arg(caso.giorno)
+                         .arg(caso.mese)
+                         .arg(caso.anno)
+                         .toStdString());
+        w.txtGiornoGara(4).setText(QString::number(caso.giorno));
+        w.txtMeseGara(4).setText(QString::number(caso.mese));
+        w.txtAnnoGara(4).setText(QString::number(caso.anno));
+        servizi.messaggi.mostrati.clear();
+        servizi.messaggi.risposte = {vb::OK};
+        w.cmdSalva.Click();
+        QStringList attesi{kDomandaSalva};
+        if (caso.doppia)
+            attesi << QStringLiteral("25-4-2008   DATA PRESENTE AL  N° 3  E AL N° 4  ");
+        EXPECT_EQ(servizi.messaggi.prompts(), attesi);
+        EXPECT_EQ(w.CalendarioModificato, caso.doppia ? 1 : 0);
+        EXPECT_EQ(Gare[4].Anno, caso.anno);
+        EXPECT_EQ(Gare[4].Mese, caso.mese);
+    }
+}
+
 TEST_F(Calendario, SalvaAnnullatoNonRegistraNulla) {
     frmCalendario& w = apri();
     w.txtGare(1).setText(QStringLiteral("Prova"));
@@ -312,7 +349,7 @@ TEST_F(Calendario, LaDomandaDiChiusuraHaTreRisposte) {
         servizi.messaggi.mostrati.clear();
         servizi.messaggi.risposte = {caso.risposta};
         EXPECT_EQ(Finestre::scarica<frmCalendario>(), caso.chiusa);
-        EXPECT_EQ(servizi.messaggi.prompts(), QStringList{kDomandaChiusura});
+        ASSERT_EQ(servizi.messaggi.prompts(), QStringList{kDomandaChiusura});
         EXPECT_EQ(servizi.messaggi.mostrati[0].stile, vb::YesNoCancel + vb::Information);
         EXPECT_EQ(Finestre::caricata<frmCalendario>(), !caso.chiusa);
         EXPECT_EQ(Gare[1].Nome, QStringLiteral("Campestre")) << "the page is stored in any case";
@@ -420,6 +457,7 @@ TEST_F(Calendario, UnFileConUnNumeroFuoriMisuraSiApreConUnMessaggio) {
     QByteArray testo = fileCalendario();
     // The day of race 2 (line 17) beyond an Integer.
     QList<QByteArray> righe = testo.split('\n');
+    ASSERT_GT(righe.size(), 16);
     righe[16] = "99999\r";
     scriviByte(dati(QStringLiteral("CalendarioGare")), righe.join('\n'));
     f->mnuGare.Click();

@@ -157,7 +157,7 @@ TEST_F(DesPercorso, SenzaPostiLiberiLaFinestraNonScriveNulla) {
     d.txtKm(1).setText(QStringLiteral("9"));
     chiudi();
     const QString limite = QStringLiteral(" DESCRIZIONE MAX PER 200 PERCORSI ");
-    EXPECT_EQ(servizi.messaggi.prompts(), (QStringList{limite, limite}));
+    ASSERT_EQ(servizi.messaggi.prompts(), (QStringList{limite, limite}));
     EXPECT_EQ(servizi.messaggi.mostrati[0].stile, vb::Critical);
     EXPECT_EQ(f->upKM.Value(), 5);
     EXPECT_EQ(Percorsi[0].Tratti[1].Km, 0);

@@ -70,7 +70,7 @@ protected:
         f->cmdStampa.Click();
         EXPECT_EQ(servizi.stampante.stampati.size(), 1u);
         EXPECT_TRUE(f->cmdStampa.Enabled());
-        return servizi.stampante.stampati.back();
+        return servizi.stampante.ultimo();
     }
 };
 

@@ -60,8 +60,8 @@ protected:
         w->cmdStampa.Click();
         const auto& stampati = servizi.stampante.stampati;
         EXPECT_EQ(stampati.size(), 1u);
-        EXPECT_EQ(stampati.back().pagine.size(), 1u);
-        return stampati.back().pagine.front();
+        EXPECT_EQ(servizi.stampante.ultimo().pagine.size(), 1u);
+        return servizi.stampante.primaPagina();
     }
     // 45 values: rows 1 to 30 on the left, 31 to 45 on the right.
     static void quarantacinqueValori() {
@@ -91,9 +91,9 @@ TEST_F(StampaStatistiche, StampaOgniRigaInDueColonne) {
     }
 
     EXPECT_EQ(vociDi(stampa()), attese);
-    EXPECT_EQ(servizi.stampante.stampati.front().qualita, vb::PRPQHigh);
-    EXPECT_EQ(servizi.stampante.stampati.front().nome, QStringLiteral("statistiche"));
-    EXPECT_EQ(servizi.stampante.stampati.front().pagine.front().orientamento, vb::PRORPortrait);
+    EXPECT_EQ(servizi.stampante.ultimo().qualita, vb::PRPQHigh);
+    EXPECT_EQ(servizi.stampante.ultimo().nome, QStringLiteral("statistiche"));
+    EXPECT_EQ(servizi.stampante.primaPagina().orientamento, vb::PRORPortrait);
     EXPECT_TRUE(w->cmdStampa.Enabled());
 }
 
@@ -124,7 +124,7 @@ TEST_F(StampaStatistiche, SuCartaStaInUnaPagina) {
     quarantacinqueValori();
     const DocumentoStampa documento = [&] {
         stampa();
-        return servizi.stampante.stampati.front();
+        return servizi.stampante.ultimo();
     }();
     QTemporaryDir cartella;
     const QString pdf = cartella.filePath(QStringLiteral("statistica.pdf"));

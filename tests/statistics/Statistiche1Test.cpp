@@ -112,7 +112,9 @@ TEST_F(FinestraStatistiche, EscNascondeLaClassificaCheTempiRifaSullAnnoDiOra) {
 
     Giorni[8].TempoImpiegato = QStringLiteral("0:20:00");
     w->cmdTempiLO.Click();
-    EXPECT_EQ(classificaMostrata(*w).front(), "  1°|0:20:00|5:00|08/01/2024");
+    const std::vector<std::string> classifica = classificaMostrata(*w);
+    ASSERT_FALSE(classifica.empty());
+    EXPECT_EQ(classifica.front(), "  1°|0:20:00|5:00|08/01/2024");
 }
 
 TEST_F(FinestraStatistiche, LaClassificaSparisceQuandoPerdeIlFocus) {

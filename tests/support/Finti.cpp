@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 int MessaggiFinti::mostra(const QString& prompt, int stile, const QString& titolo) {
     mostrati.push_back({prompt, stile, titolo});
@@ -30,6 +31,21 @@ std::optional<QString> DialoghiFinti::mostra(const RichiestaDialogo& richiesta) 
 void StampanteFinta::apri() {
     ++aperture;
     if (erroreApertura != 0) sollevaErrore(erroreApertura);
+}
+
+const DocumentoStampa& StampanteFinta::ultimo() const {
+    static const DocumentoStampa nessuno;
+    if (!stampati.empty()) return stampati.back();
+    ADD_FAILURE() << "nothing was printed";
+    return nessuno;
+}
+
+const PaginaStampa& StampanteFinta::primaPagina() const {
+    static const PaginaStampa nessuna;
+    const DocumentoStampa& documento = ultimo();
+    if (!documento.pagine.empty()) return documento.pagine.front();
+    if (!stampati.empty()) ADD_FAILURE() << "a document without pages";
+    return nessuna;
 }
 
 void StampanteFinta::stampa(const DocumentoStampa& documento) {

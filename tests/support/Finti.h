@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestiLeggibili.h"
 #include "platform/DialogoFile.h"
 #include "platform/Guida.h"
 #include "platform/MenuPopup.h"
@@ -33,6 +34,10 @@ public:
 
     int mostra(const QString& prompt, int stile, const QString& titolo) override;
     QStringList prompts() const;
+    // The style of the i-th message (the last one's for ultimoStile), or -1
+    // when there is none: a check on it fails rather than reading past the end.
+    int stile(std::size_t i) const { return i < mostrati.size() ? mostrati[i].stile : -1; }
+    int ultimoStile() const { return mostrati.empty() ? -1 : mostrati.back().stile; }
 };
 
 class DialoghiFinti : public DialogoFileService {
@@ -77,6 +82,11 @@ public:
     ~StampanteFinta() override { Printer().KillDoc(); }
     StampanteFinta(const StampanteFinta&) = delete;
     StampanteFinta& operator=(const StampanteFinta&) = delete;
+
+    // The last document, and its first page: when there is none, the check
+    // fails and an empty one stands in, so that the test goes on to its end.
+    const DocumentoStampa& ultimo() const;
+    const PaginaStampa& primaPagina() const;
 
     void apri() override;
     void stampa(const DocumentoStampa& documento) override;

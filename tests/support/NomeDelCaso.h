@@ -7,11 +7,20 @@
 // failure says which row of the table failed.
 inline constexpr auto nomeDelCaso = [](const auto& info) { return std::string(info.param.nome); };
 
-// GoogleTest prints a case by its name rather than by its bytes.
 template <typename Caso>
-requires requires(const Caso& c) {
+concept CasoConNome = requires(const Caso& c) {
     std::string(c.nome);
-}
-void PrintTo(const Caso& caso, std::ostream* os) {
+};
+
+// GoogleTest prints a case by its name rather than by its bytes. It finds the
+// printer by the namespace of the case: the global one here, and the file's
+// anonymous namespace, where most tables live, below.
+template <CasoConNome Caso> void PrintTo(const Caso& caso, std::ostream* os) {
     *os << caso.nome;
 }
+
+namespace {
+template <CasoConNome Caso> [[maybe_unused]] void PrintTo(const Caso& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+} // namespace

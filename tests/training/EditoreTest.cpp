@@ -219,7 +219,7 @@ TEST_F(Editore, AttivaChiedeLaDataEPrimaDiSostituireUnAltraTabella) {
     e.cmdAttiva_Click();
     EXPECT_EQ(servizi.messaggi.prompts(),
               QStringList{QStringLiteral(" INSERIRE ' DATA INIZIO ' ALLENAMENTO     ")});
-    EXPECT_EQ(servizi.messaggi.mostrati.back().stile, vb::OKOnly | vb::Exclamation);
+    EXPECT_EQ(servizi.messaggi.ultimoStile(), vb::OKOnly | vb::Exclamation);
     EXPECT_TRUE(e.cmdAttiva.Enabled());
 
     e.txtGiornoInizio.setText(QStringLiteral("12"));
@@ -231,7 +231,7 @@ TEST_F(Editore, AttivaChiedeLaDataEPrimaDiSostituireUnAltraTabella) {
     EXPECT_EQ(servizi.messaggi.prompts(),
               QStringList{QStringLiteral(
                   " DISATTIVARE LA TABELLA ATTUALMENTE ATTIVA, ED ATTIVARE QUESTA ?  ")});
-    EXPECT_EQ(servizi.messaggi.mostrati.back().stile, vb::OKCancel | vb::Information);
+    EXPECT_EQ(servizi.messaggi.ultimoStile(), vb::OKCancel | vb::Information);
     EXPECT_EQ(TabellaAttiva, dati(QStringLiteral("vecchio.tab")));
     EXPECT_EQ(Tabella.DataInizio, QDate(2026, 3, 12)); // kept in memory
 

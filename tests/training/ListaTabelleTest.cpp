@@ -29,7 +29,7 @@ TEST_F(ListaTabelle, SenzaSceltaOKECancellaChiedonoUnaTabella) {
     l.cmdOK.Click();
     l.cmdCancellaTab.Click();
     EXPECT_EQ(servizi.messaggi.prompts(), (QStringList{kSelezionare, kSelezionare}));
-    EXPECT_EQ(servizi.messaggi.mostrati.front().stile, vb::OKOnly | vb::Exclamation);
+    EXPECT_EQ(servizi.messaggi.stile(0), vb::OKOnly | vb::Exclamation);
     EXPECT_FALSE(Finestre::caricata<frmAllenamento>());
 }
 
@@ -76,8 +76,9 @@ TEST_F(ListaTabelle, CancellareLaTabellaAttivaLaDisattiva) {
         EXPECT_TRUE(QFile::exists(dati(QStringLiteral("b.tab"))));
         EXPECT_EQ(TabellaAttiva, dati(QStringLiteral("b.tab")));
     }
-    EXPECT_EQ(servizi.messaggi.prompts().front(), QStringLiteral(" CANCELLARE LA TABELLA b.tab ?"));
-    EXPECT_EQ(servizi.messaggi.mostrati.front().stile, vb::YesNoCancel | vb::Information);
+    EXPECT_EQ(servizi.messaggi.prompts().value(0),
+              QStringLiteral(" CANCELLARE LA TABELLA b.tab ?"));
+    EXPECT_EQ(servizi.messaggi.stile(0), vb::YesNoCancel | vb::Information);
 
     servizi.messaggi.risposte = {vb::Yes};
     l.cmdCancellaTab.Click();

@@ -39,7 +39,7 @@ TEST_P(TastiCasella, FiltroInvioEUscita) {
         EXPECT_TRUE(e.casella(c.colonnaSeguente, 5).haFocus());
         box.SetFocus();
     } else {
-        EXPECT_EQ(servizi.messaggi.prompts(), QStringList{c.messaggio});
+        ASSERT_EQ(servizi.messaggi.prompts(), QStringList{c.messaggio});
         EXPECT_EQ(servizi.messaggi.mostrati.front().stile, vb::OKOnly | vb::Exclamation);
         EXPECT_TRUE(box.haFocus());
         servizi.messaggi.mostrati.clear();

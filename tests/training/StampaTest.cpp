@@ -49,8 +49,8 @@ protected:
         EXPECT_TRUE(e->cmdStampa.Enabled());
         const auto& stampati = servizi.stampante.stampati;
         EXPECT_EQ(stampati.size(), 1u);
-        EXPECT_EQ(stampati.back().pagine.size(), 1u);
-        return stampati.back().pagine.front();
+        EXPECT_EQ(servizi.stampante.ultimo().pagine.size(), 1u);
+        return servizi.stampante.primaPagina();
     }
 };
 
@@ -117,7 +117,7 @@ TEST_F(StampaTabella, UnErroreDellaStampanteNonChiudeIlDocumento) {
     e->cmdStampa.Click();
     EXPECT_EQ(servizi.messaggi.prompts(),
               QStringList{QStringLiteral("STAMPA - ERRORE : 482 Errore della stampante")});
-    EXPECT_EQ(servizi.messaggi.mostrati.front().stile, vb::OKOnly);
+    EXPECT_EQ(servizi.messaggi.stile(0), vb::OKOnly);
     EXPECT_TRUE(e->cmdStampa.Enabled());
     EXPECT_TRUE(servizi.stampante.stampati.empty());
     EXPECT_FALSE(Printer().documentoAperto());
@@ -126,7 +126,7 @@ TEST_F(StampaTabella, UnErroreDellaStampanteNonChiudeIlDocumento) {
 TEST_F(StampaTabella, IlPdfSiLeggeSuUnaPagina) {
     stampa();
     const QString pdf = percorso(QStringLiteral("tabella.pdf"));
-    stampaSuPdf(servizi.stampante.stampati.front(), pdf);
+    stampaSuPdf(servizi.stampante.ultimo(), pdf);
     const QString letto = testoPdf(pdf);
     if (letto.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_EQ(letto.count(QLatin1Char('\f')), 1) << "one page";

@@ -7,11 +7,6 @@
 #include <ostream>
 #include <vector>
 
-// Readable failures: the texts, not their bytes.
-void PrintTo(const QString& testo, std::ostream* os) {
-    *os << '"' << qPrintable(testo) << '"';
-}
-
 namespace {
 
 const QString kScript = QStringLiteral("C:\\Programmi\\Vorlendario\\uninstall.log");

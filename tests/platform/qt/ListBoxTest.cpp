@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -41,6 +42,10 @@ struct IndiceDaCodice {
     QString text;
     QStringList eventi;
 };
+
+void PrintTo(const IndiceDaCodice& c, std::ostream* os) {
+    *os << "ListIndex = " << c.indice;
+}
 
 class IndiceDaCodiceTest : public ListBoxTest,
                            public testing::WithParamInterface<IndiceDaCodice> {};

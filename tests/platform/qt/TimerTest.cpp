@@ -3,6 +3,7 @@
 #include "platform/RuntimeError.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -11,6 +12,10 @@ struct StatoTimer {
     bool abilitato;
     int scatti;
 };
+
+void PrintTo(const StatoTimer& s, std::ostream* os) {
+    *os << "intervallo " << s.intervallo << (s.abilitato ? ", abilitato" : ", disabilitato");
+}
 
 class TimerTest : public testing::TestWithParam<StatoTimer> {};
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -38,6 +39,10 @@ struct ValoreDaCodice {
     QStringList eventi;
 };
 
+void PrintTo(const ValoreDaCodice& c, std::ostream* os) {
+    *os << "Value = " << c.impostato;
+}
+
 class ValoreDaCodiceTest : public UpDownTest, public testing::WithParamInterface<ValoreDaCodice> {};
 
 TEST_P(ValoreDaCodiceTest, ChangeSoloQuandoIlValoreCambia) {
@@ -68,6 +73,12 @@ struct ClickFreccia {
     int valore;
     QStringList eventi;
 };
+
+void PrintTo(const ClickFreccia& c, std::ostream* os) {
+    const Spinner& s = c.spinner;
+    *os << (c.su ? "su" : "giu") << " da " << s.valore << " in " << s.min << ".." << s.max
+        << " passo " << s.passo;
+}
 
 class ClickFrecciaTest : public UpDownTest, public testing::WithParamInterface<ClickFreccia> {};
 
