@@ -137,7 +137,7 @@ TEST_F(RegoleCalendario, DopoUnUscitaRifiutataUnaSolaCasellaHaIlCursore) {
     QTest::mouseClick(mese.widget(), Qt::LeftButton);
     EXPECT_EQ(servizi.messaggi.prompts(), QStringList{conSpazi("MAX 31 GIORNI", 17)});
     EXPECT_EQ(QApplication::focusWidget(), giorno.widget());
-    EXPECT_EQ(cursori.nomi(), QStringList{giorno.Name()});
+    EXPECT_EQ(cursori.nomi().join(u' ').toStdString(), giorno.Name().toStdString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     EXPECT_EQ(giorno.Text(), QStringLiteral("4"));
     EXPECT_EQ(mese.Text(), QString());
