@@ -1,20 +1,53 @@
-// Whole-process start-up, measured from outside (hyperfine, see README.md):
-//   misura_avvio vuota              a bare window shown, then exit
-//   misura_avvio prepara CARTELLA   a program folder with a full year's diary
-//   misura_avvio principale CARTELLA the main window on that diary shown, then exit
+// Whole-process start-up, from the launch to the first painted window:
+//   misura_avvio prepara CARTELLA        a program folder with a full year's diary
+//   misura_avvio vuota                   a bare window painted, then exit
+//   misura_avvio testo                   the same window showing one line of text: the
+//                                        font database every window with text loads
+//   misura_avvio principale CARTELLA     the main window on that diary painted, then exit
+//   misura_avvio confronto CARTELLA [N]  after a warm-up of each, N rounds (5 unless given)
+//                                        of a bare, a text and a main window started in
+//                                        turn: the medians of the time to the first paint,
+//                                        of the peak memory (max RSS), and their ratios to
+//                                        the bare window
+// vuota and principale print the milliseconds from the launch to the first paint
+// when the launcher put its clock reading in VORLEN_AVVIO_T0 (confronto does).
 #include "data/FileAnno.h"
 #include "data/Giorni.h"
 #include "mainwindow/frmMain.h"
 #include "platform/App.h"
 #include "platform/FileSequenziale.h"
 #include "platform/qt/GestoreFocus.h"
+#include "platform/qt/Italiano.h"
 #include "platform/qt/QtServizi.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QObject>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
+
+constexpr const char* kInizio = "VORLEN_AVVIO_T0";
+
+long long oraNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
 
 void riempiAnno() {
     using namespace Module1;
@@ -50,29 +83,158 @@ int prepara(const QString& cartella) {
     return Module1::SalvaFileAnno(cartella + QStringLiteral("/VorlenFile/prova.vrl")) ? 0 : 1;
 }
 
+// Ends the process once the window's first paint has been handed to the
+// screen (the zero timer runs after the paint and its flush), without tearing
+// anything down, so that whatever counts the whole process (perf stat,
+// callgrind, /usr/bin/time) counts the start-up alone.
+class PrimoDisegno : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && !visto_) {
+            visto_ = true;
+            QTimer::singleShot(0, this, [] {
+                if (const char* t0 = std::getenv(kInizio)) {
+                    rusage uso{};
+                    getrusage(RUSAGE_SELF, &uso);
+                    const auto ms = [](const timeval& t) {
+                        return static_cast<double>(t.tv_sec) * 1e3 +
+                               static_cast<double>(t.tv_usec) / 1e3;
+                    };
+                    std::printf("%.3f %.3f\n", static_cast<double>(oraNs() - std::atoll(t0)) / 1e6,
+                                ms(uso.ru_utime) + ms(uso.ru_stime));
+                }
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    bool visto_ = false;
+};
+
 int mostra(QWidget& finestra) {
+    PrimoDisegno primo;
+    finestra.installEventFilter(&primo);
     finestra.show();
-    QCoreApplication::processEvents();
-    return finestra.isVisible() ? 0 : 1;
+    return QApplication::exec();
+}
+
+struct Giro {
+    double ms = 0;    // wall time from the launch to the first paint
+    double cpuMs = 0; // processor time (user and system) until then
+    long rssKb = 0;
+};
+
+// Starts this program in the given mode and waits for it: the time it printed
+// and its peak memory.
+Giro avvia(const std::vector<std::string>& argomenti) {
+    std::vector<char*> argv;
+    for (const std::string& a : argomenti)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int tubo[2];
+    if (pipe(tubo) != 0) std::exit(3);
+    posix_spawn_file_actions_t azioni;
+    posix_spawn_file_actions_init(&azioni);
+    posix_spawn_file_actions_adddup2(&azioni, tubo[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&azioni, tubo[0]);
+    setenv(kInizio, std::to_string(oraNs()).c_str(), 1);
+    pid_t figlio = 0;
+    if (posix_spawn(&figlio, "/proc/self/exe", &azioni, nullptr, argv.data(), environ) != 0)
+        std::exit(3);
+    posix_spawn_file_actions_destroy(&azioni);
+    close(tubo[1]);
+    std::string uscita;
+    char buffer[64];
+    for (ssize_t n; (n = read(tubo[0], buffer, sizeof buffer)) > 0;)
+        uscita.append(buffer, static_cast<size_t>(n));
+    close(tubo[0]);
+    int stato = 0;
+    rusage uso{};
+    wait4(figlio, &stato, 0, &uso);
+    if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0 || uscita.empty()) {
+        std::fprintf(stderr, "%s failed\n", argomenti[1].c_str());
+        std::exit(3);
+    }
+    Giro giro{0, 0, uso.ru_maxrss};
+    std::sscanf(uscita.c_str(), "%lf %lf", &giro.ms, &giro.cpuMs);
+    return giro;
+}
+
+double mediana(std::vector<double> valori) {
+    std::sort(valori.begin(), valori.end());
+    const size_t n = valori.size();
+    return n % 2 ? valori[n / 2] : (valori[n / 2 - 1] + valori[n / 2]) / 2;
+}
+
+// One kind of window over the rounds.
+struct Serie {
+    const char* nome;
+    std::vector<std::string> argomenti;
+    std::vector<double> ms, cpuMs, rssKb;
+    void aggiungi(const Giro& g) {
+        ms.push_back(g.ms);
+        cpuMs.push_back(g.cpuMs);
+        rssKb.push_back(static_cast<double>(g.rssKb));
+    }
+};
+
+int confronto(const std::string& cartella, int giri) {
+    Serie serie[] = {{"bare", {"misura_avvio", "vuota"}, {}, {}, {}},
+                     {"text", {"misura_avvio", "testo"}, {}, {}, {}},
+                     {"main", {"misura_avvio", "principale", cartella}, {}, {}, {}}};
+    for (Serie& s : serie)
+        avvia(s.argomenti); // warm-up: libraries and fonts in the page cache
+    for (int i = 0; i < giri; ++i) {
+        std::printf("round %d:", i + 1);
+        for (Serie& s : serie) {
+            const Giro g = avvia(s.argomenti);
+            s.aggiungi(g);
+            std::printf("  %s %.1f ms (cpu %.1f) %ld kB", s.nome, g.ms, g.cpuMs, g.rssKb);
+        }
+        std::printf("\n");
+    }
+    const Serie& vuota = serie[0];
+    std::printf("medians of %d rounds, and their ratio to the bare window:\n", giri);
+    for (const Serie& s : serie) {
+        std::printf("  %s: wall %.1f ms (%.2f), cpu %.1f ms (%.2f), max RSS %.0f kB (%.2f)\n",
+                    s.nome, mediana(s.ms), mediana(s.ms) / mediana(vuota.ms), mediana(s.cpuMs),
+                    mediana(s.cpuMs) / mediana(vuota.cpuMs), mediana(s.rssKb),
+                    mediana(s.rssKb) / mediana(vuota.rssKb));
+    }
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::string modo = argc > 1 ? argv[1] : "";
+    if (modo == "confronto" && argc > 2)
+        return confronto(argv[2], argc > 3 ? std::atoi(argv[3]) : 5);
     QApplication app(argc, argv);
-    const QStringList argomenti = QCoreApplication::arguments();
-    const QString modo = argomenti.value(1);
-    if (modo == QStringLiteral("vuota")) {
+    if (modo == "vuota" || modo == "testo") {
         QWidget finestra;
         finestra.resize(866, 572);
+        if (modo == "testo") new QLabel(QStringLiteral("Vorlendario"), &finestra);
         return mostra(finestra);
     }
-    if (argomenti.size() < 3) {
-        std::fputs("uso: misura_avvio vuota | prepara CARTELLA | principale CARTELLA\n", stderr);
+    if (argc < 3 || (modo != "prepara" && modo != "principale")) {
+        std::fputs("uso: misura_avvio vuota | testo | prepara CARTELLA | principale CARTELLA | "
+                   "confronto CARTELLA [GIRI]\n",
+                   stderr);
         return 2;
     }
-    if (modo == QStringLiteral("prepara")) return prepara(argomenti[2]);
-    App::impostaPath(argomenti[2]);
+    const QString cartella = QString::fromLocal8Bit(argv[2]);
+    if (modo == "prepara") return prepara(cartella);
+    // What main() does before the window.
+    QApplication::setApplicationName(QStringLiteral("Vorlendario"));
+    impostaItaliano();
+    App::impostaPath(cartella);
     installaServiziQt();
     GestoreFocus::installa();
     frmMain finestra;

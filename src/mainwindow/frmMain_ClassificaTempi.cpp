@@ -27,6 +27,9 @@ void aggiungiGiorniDelPercorso(ListaOrdinata& lista, const QString& percorso, in
 void frmMain::mostraClassifica() {
     ListaTempi = std::make_unique<ListaOrdinata>();
     lstListaOrdinata.Clear();
+    // Fitting a fitted height keeps it, so this measures only the first time.
+    lstListaOrdinata.Move(lstListaOrdinata.Left(), lstListaOrdinata.Top(), lstListaOrdinata.Width(),
+                          lstListaOrdinata.altezzaARigheIntere(lstListaOrdinata.Height()));
     lstListaOrdinata.setVisible(true);
     lstListaOrdinata.widget()->stackUnder(lstPercorso.widget());
     lstListaOrdinata.SetFocus();

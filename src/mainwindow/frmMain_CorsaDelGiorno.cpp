@@ -31,8 +31,9 @@ void frmMain::disponiCorsaDelGiorno() {
         x += i.larghezza;
     }
     lstListaOrdinata.setCarattereFisso(9.75);
-    lstListaOrdinata.Move(kX, kYIntestazioni + kAltezzaIntestazioni, x - kX,
-                          lstListaOrdinata.altezzaARigheIntere(3600));
+    // The most it may take: mostraClassifica fits it to whole lines, so that
+    // start-up loads no font that only the ranking shows.
+    lstListaOrdinata.Move(kX, kYIntestazioni + kAltezzaIntestazioni, x - kX, 3600);
     lstListaOrdinata.setToolTipText(QStringLiteral("Lista Tempi"));
     lstListaOrdinata.setVisible(false);
 

@@ -128,13 +128,22 @@ QString FileInput::leggiStringa() {
     qsizetype primo = 0;
     while (primo < riga.size() && riga[primo] != '"')
         ++primo;
-    if (primo == riga.size()) return testoCp1252(senzaSpazi(riga));
+    if (primo == riga.size()) return testo(senzaSpazi(riga));
     // Between the first and the last quote, so a text that holds a quote reads back whole.
     qsizetype ultimo = riga.size() - 1;
     while (riga[ultimo] != '"')
         --ultimo;
     const qsizetype fine = ultimo > primo ? ultimo : riga.size();
-    return testoCp1252(riga.sliced(primo + 1, fine - primo - 1));
+    return testo(riga.sliced(primo + 1, fine - primo - 1));
+}
+
+QString FileInput::testo(QByteArrayView byte) {
+    if (byte.isEmpty()) return QString();
+    const auto trovato = testi_.constFind(byte);
+    if (trovato != testi_.cend()) return *trovato;
+    QString t = testoCp1252(byte);
+    testi_.insert(byte, t);
+    return t;
 }
 
 double FileInput::leggiNumero() {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -31,9 +32,14 @@ private:
     FileInput() = default;
     QByteArrayView prossimaRiga();
     double leggiNumero();
+    // The text of these bytes. A text that recurs (a route, a pace, the weather)
+    // is decoded once and shared by every value that holds it.
+    QString testo(QByteArrayView byte);
 
     QByteArray dati_;
     qsizetype pos_ = 0;
+    // Keyed by the bytes in dati_, which never change once read.
+    QHash<QByteArrayView, QString> testi_;
 };
 
 // Writes such a file. Nothing touches the disk until salva(), which replaces the

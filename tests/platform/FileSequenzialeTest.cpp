@@ -46,6 +46,24 @@ TEST_F(FileSequenzialeTest, UnTestoConLeVirgoletteSiRileggeIntero) {
     EXPECT_EQ(FileInput(percorso("f")).leggiStringa(), QStringLiteral("il \"lungo\" giro"));
 }
 
+// A diary repeats its routes, paces and weather day after day: each text is
+// decoded once and shared, and a value changed later detaches as any text does.
+TEST_F(FileSequenzialeTest, UnTestoCheRitornaSiLeggeUnaVoltaSola) {
+    FileInput in = FileInput::inMemoria(
+        QByteArray("\"Giro del lago\"\r\n\"Citt\xE0\"\r\n\"Giro del lago\"\r\nGiro del lago\r\n"
+                   "\"Giro del lago \"\r\n"));
+    QString primo = in.leggiStringa();
+    EXPECT_EQ(in.leggiStringa(), QStringLiteral("Città"));
+    const QString secondo = in.leggiStringa();
+    const QString senzaVirgolette = in.leggiStringa();
+    EXPECT_EQ(secondo, QStringLiteral("Giro del lago"));
+    EXPECT_EQ(secondo.constData(), primo.constData());
+    EXPECT_EQ(senzaVirgolette.constData(), primo.constData());
+    EXPECT_EQ(in.leggiStringa(), QStringLiteral("Giro del lago "));
+    primo[0] = u'g';
+    EXPECT_EQ(secondo, QStringLiteral("Giro del lago"));
+}
+
 TEST_F(FileSequenzialeTest, CaratteriFuoriCodificaDiventanoPuntoInterrogativo) {
     FileOutput out(percorso("f"));
     out.scriviStringa(QStringLiteral("Łódź"));
