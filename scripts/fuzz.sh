@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Builds the file-reader fuzz targets with clang (libFuzzer, ASan, UBSan) and
-# runs each for a while: ./scripts/fuzz.sh [seconds per target, default 20]
+# runs each for a while, from its seeds in fuzz/corpus/<target>/:
+#   ./scripts/fuzz.sh [seconds per target, default 20]
+#   ./scripts/fuzz.sh --semi   makes the seeds again from the golden files and
+#                              fixtures (fuzz/semi.py), keeping the smallest
+#                              inputs that reach every branch
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -8,11 +12,29 @@ seconds=${1:-20}
 CXX=clang++ cmake -S . -B build-fuzz -DVORLEN_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-fuzz -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=0
+if [ "$seconds" = "--semi" ]; then
+    command -v python3 >/dev/null || { echo "fuzz/semi.py needs python3" >&2; exit 1; }
+    candidati=$(mktemp -d)
+    python3 fuzz/semi.py "$candidati"
+    for target in build-fuzz/programma/fuzz_*; do
+        nome=$(basename "$target")
+        rm -rf "fuzz/corpus/$nome" && mkdir -p "fuzz/corpus/$nome"
+        "$target" -merge=1 -detect_leaks=0 "fuzz/corpus/$nome" "$candidati/$nome" 2>&1 | tail -n 1
+    done
+    rm -rf "$candidati"
+    exit 0
+fi
 for target in build-fuzz/programma/fuzz_*; do
     [ -x "$target" ] || continue
-    echo "== $(basename "$target")"
+    nome=$(basename "$target")
+    echo "== $nome"
+    # The seeds are copied, so what a run finds never grows the corpus in the repository.
     corpus=$(mktemp -d)
+    [ -d "fuzz/corpus/$nome" ] && cp fuzz/corpus/"$nome"/* "$corpus"/
+    dizionario=()
+    [ "$nome" != fuzz_cursore ] && dizionario=(-dict=fuzz/righe.dict)
     # Leaks are not looked for, so no input needs running twice to find them.
-    "$target" -max_total_time="$seconds" -rss_limit_mb=4096 -detect_leaks=0 -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
+    "$target" -max_total_time="$seconds" -rss_limit_mb=4096 -detect_leaks=0 -print_final_stats=0 \
+        "${dizionario[@]}" "$corpus" 2>&1 | tail -n 3
     rm -rf "$corpus"
 done
