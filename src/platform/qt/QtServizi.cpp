@@ -101,6 +101,15 @@ public:
     }
 };
 
+// The extension of the filter's first pattern ("vrl" for "*.vrl"); empty when
+// that pattern takes any extension.
+QString estensioneDelFiltro(const QString& filtro) {
+    const QString modello = filtro.section(u'|', 1, 1).section(u';', 0, 0).trimmed();
+    if (!modello.startsWith(QStringLiteral("*."))) return {};
+    const QString estensione = modello.mid(2);
+    return estensione.contains(u'*') || estensione.contains(u'?') ? QString() : estensione;
+}
+
 class DialogoQt : public DialogoFileService {
 public:
     std::optional<QString> mostra(const RichiestaDialogo& r) override {
@@ -114,6 +123,9 @@ public:
             dialogo.setOption(QFileDialog::DontConfirmOverwrite);
         const QStringList filtri = filtriQt(r.filtro);
         if (!filtri.isEmpty()) dialogo.setNameFilters(filtri);
+        // A name typed without the extension gets it before the dialog looks
+        // for a file to replace, so the question is about the file written.
+        if (r.salva) dialogo.setDefaultSuffix(estensioneDelFiltro(r.filtro));
         if (!r.nomeFile.isEmpty()) dialogo.selectFile(r.nomeFile);
         if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
             return std::nullopt;

@@ -9,8 +9,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -128,6 +132,35 @@ TEST_F(DialogoFileQt, SalvaParlaItaliano) {
     EXPECT_EQ(visto.accetta, QStringLiteral("Salva"));
     EXPECT_EQ(visto.annulla, QStringLiteral("Annulla"));
     EXPECT_TRUE(visto.colonneIntere);
+}
+
+// A diary name typed without ".vrl" is the diary's: the dialog asks before
+// replacing it, and "No" keeps the dialog open.
+TEST_F(DialogoFileQt, SalvaChiedeDiSostituireIlDiarioNominatoSenzaEstensione) {
+    QString domanda;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialogo) return;
+        auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!nome) return dialogo->reject();
+        nome->setText(QFileInfo(nome_).completeBaseName());
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            domanda = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        dialogo->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        if (dialogo->isVisible()) dialogo->reject();
+    });
+    RichiestaDialogo r;
+    r.salva = true;
+    r.titolo = QStringLiteral("Nuovo file");
+    r.filtro = QStringLiteral("File Vorlen (*.vrl)|*.vrl|");
+    r.cartellaIniziale = cartella_.path();
+    r.flags = 14;
+    EXPECT_EQ(dialogoFileQt().mostra(r), std::nullopt);
+    EXPECT_TRUE(domanda.contains(nome_)) << domanda.toStdString();
 }
 
 } // namespace
