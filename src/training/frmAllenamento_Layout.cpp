@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+using namespace allenamento;
+
 namespace {
 
 constexpr int kLarghezza = 16080;

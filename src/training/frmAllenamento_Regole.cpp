@@ -9,6 +9,8 @@
 
 #include <optional>
 
+using namespace allenamento;
+
 namespace {
 
 QString conSpazi(const char* testo, int spazi) {

@@ -12,6 +12,7 @@
 #include "training/frmAllenamento.h"
 
 using namespace Module1;
+using namespace allenamento;
 
 namespace {
 
