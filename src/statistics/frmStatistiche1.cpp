@@ -178,7 +178,7 @@ void frmStatistiche1::classifica(const QString& nome,
 }
 
 void frmStatistiche1::lvListaOrdinata_KeyPress(int& KeyAscii) {
-    if (KeyAscii == kTastoEsc) lvListaOrdinata_LostFocus();
+    if (KeyAscii == vb::kTastoEsc) lvListaOrdinata_LostFocus();
 }
 
 void frmStatistiche1::lvListaOrdinata_LostFocus() {

@@ -11,9 +11,11 @@
 #include <optional>
 
 // Layouts are given in twips; the screen shows 15 twips per pixel.
+namespace vb {
 constexpr int kTwipsPerPixel = 15;
+} // namespace vb
 constexpr int pixel(int twips) {
-    return twips / kTwipsPerPixel;
+    return twips / vb::kTwipsPerPixel;
 }
 
 // What every control of a window has: a name, its own Visible and Enabled
