@@ -1,6 +1,7 @@
 #include "mainwindow/frmMain.h"
 
-#include "mainwindow/ColoriScheda.h"
+#include "mainwindow/AspettoScheda.h"
+#include "platform/Puntatore.h"
 
 #include <QColor>
 #include <QFont>
@@ -48,7 +49,7 @@ void valore(Label& l, int n, int x = kXValore, int larghezza = kLarghezzaValore)
     l.setBackStyle(1);
     l.setBackColor(Qt::white);
     l.setForeColor(principale::kBluValori);
-    l.setMousePointer(99);
+    l.setMousePointer(vb::PuntatorePersonalizzato);
 }
 
 void spinner(UpDown& s, int n, int posizione) {
@@ -197,7 +198,7 @@ void frmMain::disponiControlli() {
     cmdListaKM.setCaption(QStringLiteral("+"));
     cmdListaKM.setToolTipText(QStringLiteral("Immetti nella lista"));
     cmdListaKM.Move(kXSpinner + 4 * kPassoSpinner + 60, riga(16) - 30, 375, 315);
-    cmdListaKM.setMousePointer(99);
+    cmdListaKM.setMousePointer(vb::PuntatorePersonalizzato);
     cmdListaKM.setVisible(false);
 
     lstListaKM.Move(5850, kYPrimaRiga, 3840, 2760);
@@ -213,7 +214,7 @@ void frmMain::disponiControlli() {
         lblNoteN(k + 3).setFont(kCourier, 9.75);
         lblNoteN(k + 3).setBackStyle(1);
         lblNoteN(k + 3).setBackColor(Qt::white);
-        lblNoteN(k + 3).setMousePointer(99);
+        lblNoteN(k + 3).setMousePointer(vb::PuntatorePersonalizzato);
         txtNoteN(k + 3).Move(5850, y, 3840, kAltezzaRiga);
         txtNoteN(k + 3).setFont(kCourier, 9.75);
         txtNoteN(k + 3).setMaxLength(32);

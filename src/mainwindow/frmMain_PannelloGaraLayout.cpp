@@ -1,6 +1,6 @@
 #include "mainwindow/frmMain.h"
 
-#include "mainwindow/ColoriScheda.h"
+#include "mainwindow/AspettoScheda.h"
 
 #include <QColor>
 #include <QFont>

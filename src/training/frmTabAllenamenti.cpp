@@ -47,7 +47,7 @@ frmTabAllenamenti::frmTabAllenamenti() : Form(QStringLiteral("frmTabAllenamenti"
         pulsante->setCaption(QString::fromLatin1(testo));
         pulsante->setBackColor(pulsante == &cmdOK ? kBianco : kGiallo);
         pulsante->Move(4200, top, 1920, 495);
-        pulsante->widget()->setCursor(Qt::PointingHandCursor);
+        pulsante->setManina();
         top += 720;
     }
     QWidget::setTabOrder(cmdEsci.widget(), flbListaTabelle.widget());

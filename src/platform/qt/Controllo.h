@@ -62,6 +62,9 @@ public:
     void setMouseIcon(const QString& fileCursore);
     // A picture the window carries with it rather than reads from a file.
     void setMouseIcon(const QCursor& cursore);
+    // The system's pointing hand as the custom pointer: what a control that
+    // acts on a click shows.
+    void setManina();
 
     // Whether moving the focus onto this control first runs Validate of the
     // control being left.
