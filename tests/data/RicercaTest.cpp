@@ -283,12 +283,8 @@ TEST(PassiRicercaTest, OltreLaTrecentocinquantesimaCorsaContaEdELElencata) {
 
 TEST(PeriodoRicercaTest, UnEstremoCheNonEUnaDataEErrore13) {
     scriviCorse({{10, 5, 0, "", ""}});
-    try {
-        Module1::RicercaMedie(periodo(31, 4, 2008, 0, 0, 0));
-        FAIL() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number, Err::TipoNonCorrispondente);
-    }
+    EXPECT_EQ(erroreDi([&] { Module1::RicercaMedie(periodo(31, 4, 2008, 0, 0, 0)); }),
+              Err::TipoNonCorrispondente);
 }
 
 namespace {
