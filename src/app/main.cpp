@@ -1,3 +1,4 @@
+#include "app/Schermo.h"
 #include "mainwindow/frmMain.h"
 #include "platform/IstanzaUnica.h"
 #include "platform/qt/Finestre.h"
@@ -6,8 +7,14 @@
 #include "platform/qt/QtServizi.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // Qt would abort with a message of its own in English.
+    if (!schermoDisponibile(ambienteGrafico(argc, argv))) {
+        std::fputs(kSenzaSchermo, stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorlendario"));
     // A second copy ends at once, silently, before anything is shown.

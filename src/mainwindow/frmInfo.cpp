@@ -26,6 +26,9 @@ frmInfo::frmInfo() : Form(QStringLiteral("frmInfo")) {
     auto* pulsante = static_cast<QPushButton*>(cmdOK.widget());
     pulsante->setIcon(spuntaInfo(16));
     cmdOK.Click.connetti([this] { cmdOK_Click(); });
+    // The window opens with the keyboard on its button, not on the picture
+    // that comes first: Enter or Space closes it.
+    pulsante->setFocus();
 }
 
 void frmInfo::cmdOK_Click() {

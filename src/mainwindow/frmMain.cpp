@@ -1,10 +1,14 @@
 #include "mainwindow/frmMain.h"
 
+#include "data/Module1.h"
 #include "platform/GestioneErrori.h"
 #include "platform/qt/Finestre.h"
 #include "statistics/frmGrafici.h"
 #include "statistics/frmRicercheStatistiche.h"
 #include "statistics/frmStatistiche1.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
 
 frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
     for (int n = 3; n <= 10; ++n) {
@@ -20,6 +24,12 @@ frmMain::~frmMain() = default;
 
 void frmMain::collegaEventi() {
     mnuFileExit.Click.connetti([this] { Unload(); });
+    // The session's end asks what closing the window asks, while the user may
+    // still answer; without that leave the window's own closing asks later.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& sessione) {
+            if (sessione.allowsInteraction() && !ChiusuraConsentita()) sessione.cancel();
+        });
     mnuAzzeraGiorno.Click.connetti([this] { mnuAzzeraGiorno_Click(); });
     upGiorno.DownClick.connetti([this] { upGiorno_DownClick(); });
     upGiorno.UpClick.connetti([this] { upGiorno_UpClick(); });
@@ -42,14 +52,22 @@ void frmMain::Form_Load() {
     conRapporto(QStringLiteral("Load"), [this] { avvio(); });
 }
 
-// Closing the main window drops unsaved edits without asking; the other
-// windows close with it, each with its own closing behaviour. A race calendar
-// kept open by its own question stays open, so its edits can still be saved.
-void frmMain::Form_Unload(int& Cancel) {
-    (void)Cancel;
-    chiudiAllenamenti();
-    chiudiFinestreDelDiario();
-    Finestre::scarica<frmStatistiche1>();
-    Finestre::scarica<frmGrafici>();
-    Finestre::scarica<frmRicercheStatistiche>();
+void frmMain::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    (void)UnloadMode;
+    if (!ChiusuraConsentita()) Cancel = 1;
+}
+
+// The training editor goes before the table list, since its closing reselects
+// the active table there.
+bool frmMain::ChiusuraConsentita() {
+    int16_t Annulla = 0;
+    bool scartate = false;
+    ChiediSalvataggio(Annulla, scartate);
+    if (Annulla == 1) return false;
+    const bool chiuse = chiudiAllenamenti() && chiudiFinestreDelDiario() &&
+                        Finestre::scarica<frmStatistiche1>() && Finestre::scarica<frmGrafici>() &&
+                        Finestre::scarica<frmRicercheStatistiche>();
+    // Edits the user chose to drop are still there: they stay marked.
+    if (!chiuse && scartate) Module1::FileModificato = 1;
+    return chiuse;
 }

@@ -21,6 +21,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -232,6 +233,9 @@ public:
     void RipetizioniQuante();
     void RipetizioniDistanza();
     void lblOraInizio_Click();
+    // Shows an editor that opens over the day card above every other control:
+    // parts of it lie over note lines and value labels.
+    static void mostraSopra(std::initializer_list<Controllo*> editore);
 
     // Pick lists and their files: frmMain_ListeFile.cpp.
     void InizializzaListe();
@@ -410,13 +414,19 @@ public:
     // behaviour; false when one of them stayed open.
     bool chiudiFinestreDelDiario();
 
+    // Closing the program (close box, "&Esci", the session's end): frmMain.cpp.
+    // The diary's save question, then the other windows close, each with its
+    // own behaviour; false when an answer keeps the program running, with the
+    // main window and every window not closed yet as they were.
+    bool ChiusuraConsentita();
+
     // The period search window: frmMain_Medie.cpp.
     void mnuMedie_Click();
 
 protected:
     // frmMain.cpp.
     void Form_Load() override;
-    void Form_Unload(int& Cancel) override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
     std::array<std::unique_ptr<Label>, 8> lblNoteRighe;
@@ -431,6 +441,10 @@ private:
     void costruisciMenu();
     void collegaEventi();
     void collegaEditoriSpinner();
+    void valoriSeguonoGliSpinner();
+    void valoriApronoGliEditori();
+    void didascalieTolgonoIlFocus();
+    void focusPersoChiudeGliEditori();
     void avvio();
     void AzzeraStatoFinestra();
     void seminaCartellaDati();
@@ -461,7 +475,8 @@ private:
 
     // Training tables: the list window the main window follows, once connected.
     void collegaAllenamenti();
-    void chiudiAllenamenti();
+    // False when one of them stayed open.
+    bool chiudiAllenamenti();
     QPointer<frmTabAllenamenti> listaCollegata_;
 
     // Race calendar window.

@@ -26,7 +26,6 @@ void frmMain::mnuAllenamenti_Click() {
 }
 
 // The editor first, whose closing refreshes the list.
-void frmMain::chiudiAllenamenti() {
-    Finestre::scarica<frmAllenamento>();
-    Finestre::scarica<frmTabAllenamenti>();
+bool frmMain::chiudiAllenamenti() {
+    return Finestre::scarica<frmAllenamento>() && Finestre::scarica<frmTabAllenamenti>();
 }

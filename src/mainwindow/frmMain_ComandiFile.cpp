@@ -44,6 +44,13 @@ void impostaDialogo(CommonDialog& dialogo, const QString& titolo, const QString&
     dialogo.InitDir = App::Path() + QStringLiteral("/VorlenFile");
 }
 
+// "Apri" lists "*.vrl" files only, so a name chosen without it gets it.
+void mostraSalva(CommonDialog& dialogo) {
+    const QString estensione = QStringLiteral(".vrl");
+    dialogo.ShowSave();
+    if (!dialogo.FileName.endsWith(estensione, Qt::CaseInsensitive)) dialogo.FileName += estensione;
+}
+
 // Diaries stay in one VorlenFile folder: the current diary's, or the program
 // folder's own when no diary is open yet.
 bool stessaCartella(const QString& corrente, const QString& scelto) {
@@ -260,7 +267,7 @@ void frmMain::SalvaFileNuovo(QString fileAttuale) {
                            kOpzioniSalva);
             dlgCommonDialog.FileName.clear();
             try {
-                dlgCommonDialog.ShowSave();
+                mostraSalva(dlgCommonDialog);
             } catch (const RuntimeError& e) {
                 if (!eAnnullamento(e)) throw;
                 NuovoAnnullato = 1;
@@ -290,7 +297,7 @@ void frmMain::mnuFileSave_Click() {
             if (chiesto) {
                 impostaDialogo(dlgCommonDialog, QStringLiteral("Salva con nome"), kFiltroSalva,
                                kOpzioniSalva);
-                dlgCommonDialog.ShowSave();
+                mostraSalva(dlgCommonDialog);
             }
             if (!stessaCartella(NomeFile, dlgCommonDialog.FileName)) {
                 dlgCommonDialog.FileName = NomeFile;
@@ -326,7 +333,7 @@ void frmMain::mnuFileSaveAs_Click() {
             AssegnaCampi();
             impostaDialogo(dlgCommonDialog, QStringLiteral("Salva con nome"), kFiltroSalva,
                            kOpzioniSalva);
-            dlgCommonDialog.ShowSave();
+            mostraSalva(dlgCommonDialog);
             const QString copia = dlgCommonDialog.FileName;
             dlgCommonDialog.FileName = NomeFile;
             if (!stessaCartella(NomeFile, copia)) {

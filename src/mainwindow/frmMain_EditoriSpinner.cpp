@@ -26,12 +26,18 @@ void frmMain::CursoreNormale() {
         etichetta->setMousePointer(vb::PuntatoreDefault);
 }
 
+void frmMain::mostraSopra(std::initializer_list<Controllo*> editore) {
+    for (Controllo* c : editore) {
+        c->setVisible(true);
+        c->widget()->raise();
+    }
+}
+
 namespace {
 
 // Opens a spinner editor: its spinners shown, the focus on the first one.
-void apri(std::initializer_list<UpDown*> spinner, UpDown& fuoco) {
-    for (UpDown* s : spinner)
-        s->setVisible(true);
+void apri(std::initializer_list<Controllo*> spinner, UpDown& fuoco) {
+    frmMain::mostraSopra(spinner);
     fuoco.SetFocus();
 }
 
@@ -104,7 +110,14 @@ void frmMain::lblOraInizio_Click() {
 }
 
 void frmMain::collegaEditoriSpinner() {
-    // The value labels follow their spinners at every change.
+    valoriSeguonoGliSpinner();
+    valoriApronoGliEditori();
+    didascalieTolgonoIlFocus();
+    focusPersoChiudeGliEditori();
+}
+
+// The value labels follow their spinners at every change.
+void frmMain::valoriSeguonoGliSpinner() {
     const auto distanza = [this] {
         lblImmisMetri.setCaption(QString::number(upKM.Value()) + u',' +
                                  Format000(upMetri.Value() + upMetro.Value()));
@@ -141,8 +154,10 @@ void frmMain::collegaEditoriSpinner() {
     };
     upRipetizioniQuante.Change.connetti(ripetizione);
     upRipetizioniTempi.Change.connetti(ripetizione);
+}
 
-    // A value label opens its editor, or closes it when it is open.
+// A value label opens its editor, or closes it when it is open.
+void frmMain::valoriApronoGliEditori() {
     const auto apriOChiudi = [this](Label& etichetta, UpDown& prova, void (frmMain::*apri)()) {
         etichetta.Click.connetti([this, &etichetta, &prova, apri] {
             conRapporto(etichetta.Name(), [this, &prova, apri] {
@@ -166,16 +181,20 @@ void frmMain::collegaEditoriSpinner() {
         else
             ImmisOraInizio();
     });
+}
 
-    // A caption label takes the focus away from whatever editor is open.
+// A caption label takes the focus away from whatever editor is open.
+void frmMain::didascalieTolgonoIlFocus() {
     lblOraInizio.Click.connetti([this] { lblOraInizio_Click(); });
     for (Label* etichetta : {&lblKm, &lblOraFine, &lblCorridori, &lblPeso, &lblRipetizioni}) {
         etichetta->Click.connetti([this, etichetta] {
             conRapporto(etichetta->Name(), [this] { pctGiornoAnno.SetFocus(); });
         });
     }
+}
 
-    // Losing the focus closes the editor.
+// Losing the focus closes the editor.
+void frmMain::focusPersoChiudeGliEditori() {
     const auto calcolaTempi = [this] {
         const int16_t stato = ControlloTempiKm();
         if (stato == 1)

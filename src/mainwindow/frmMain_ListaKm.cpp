@@ -20,8 +20,12 @@ void avvisa(const QString& testo) {
 }
 
 void mostra(std::initializer_list<Controllo*> controlli, bool visibili) {
+    if (visibili) {
+        frmMain::mostraSopra(controlli);
+        return;
+    }
     for (Controllo* c : controlli)
-        c->setVisible(visibili);
+        c->setVisible(false);
 }
 
 } // namespace

@@ -54,8 +54,7 @@ std::array<frmMain::ListaPrelievo, 8> frmMain::listePrelievo() {
 void frmMain::apriListaPrelievo(int numero) {
     const ListaPrelievo l = listePrelievo()[numero - 1];
     conRapporto(QString::fromLatin1(l.apertura), [&] {
-        l.testo.setVisible(true);
-        l.lista.setVisible(true);
+        mostraSopra({&l.testo, &l.lista});
         l.testo.SetFocus();
         CursoreMano();
     });
@@ -204,8 +203,7 @@ void frmMain::collegaListePrelievo() {
         const QString nomeLista = l.lista.Name();
         l.valore.Click.connetti([this, n] { apriListaPrelievo(n); });
         l.lista.GotFocus.connetti([this, l, n] {
-            l.testo.setVisible(true);
-            l.lista.setVisible(true);
+            mostraSopra({&l.testo, &l.lista});
             ListaAttiva = static_cast<int16_t>(n);
             CursoreMano();
         });

@@ -1,26 +1,29 @@
 #include "platform/CopiaConservata.h"
 
+#include "platform/ChiamateFile.h"
 #include "platform/FileSystem.h"
 #include "platform/RuntimeError.h"
+#include "platform/ScritturaSulDisco.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
+#include <cerrno>
 
 namespace {
 
-// The original is replaced right after the copy is made: the copy must reach the
-// disk first, or a crash in between could leave neither.
-bool sulDisco(QFile& file) {
-    if (!file.flush()) return false;
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    return true;
-#endif
+// Gives the copy, already on the disk as `temporaneo`, the name `nome` unless a
+// file holds that name: 0, EEXIST, or the errno of the failure. A link never
+// replaces a file; where the file system has no links the name is checked first.
+int daiIlNome(const QByteArray& temporaneo, const QString& nome) {
+    const QByteArray nativo = QFile::encodeName(nome);
+    if (chiamateFile.collega(temporaneo.constData(), nativo.constData()) == 0) {
+        chiamateFile.cancella(temporaneo.constData());
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+    if (QFileInfo::exists(nome)) return EEXIST;
+    return chiamateFile.rinomina(temporaneo.constData(), nativo.constData()) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -33,20 +36,29 @@ QString conservaCopia(const QString& percorso, const QDateTime& momento) {
     const QByteArray contenuto = sorgente.readAll();
     if (sorgente.error() != QFileDevice::NoError) sollevaErrore(Err::ErroreIO);
 
+    // The original is replaced right after the copy is made: the copy must be
+    // whole on the disk under its name first, or a crash could leave neither,
+    // or a part of the copy that looks whole.
+    QString temporaneo;
+    const int fd = apriTemporaneo(originale, temporaneo);
+    if (fd < 0) sollevaErrore(erroreDaErrno(errno));
+    const QByteArray nativoTemporaneo = QFile::encodeName(temporaneo);
+    int errore = scriviSulDisco(fd, contenuto);
     const QString base = originale + QStringLiteral(".guasto-") +
                          momento.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     QString nome = base;
-    QFile copia(nome);
-    // NewOnly refuses a name already taken, so no earlier copy is ever overwritten.
-    for (int n = 2; !copia.open(QIODevice::WriteOnly | QIODevice::NewOnly); ++n) {
-        if (!QFileInfo::exists(nome)) sollevaErrore(Err::AutorizzazioneNegata);
-        nome = base + QLatin1Char('-') + QString::number(n);
-        copia.setFileName(nome);
+    // An earlier copy is never overwritten: a name already taken gets the next number.
+    if (errore == 0)
+        for (int n = 2; (errore = daiIlNome(nativoTemporaneo, nome)) == EEXIST; ++n)
+            nome = base + QLatin1Char('-') + QString::number(n);
+    if (errore != 0) {
+        chiamateFile.cancella(nativoTemporaneo.constData());
+        sollevaErrore(erroreDaErrno(errore));
     }
-    if (copia.write(contenuto) != contenuto.size() || !sulDisco(copia)) {
-        copia.close();
-        copia.remove();
-        sollevaErrore(Err::ErroreIO);
+    errore = sincronizzaCartella(nome);
+    if (errore != 0) {
+        chiamateFile.cancella(QFile::encodeName(nome).constData());
+        sollevaErrore(erroreDaErrno(errore));
     }
     return nome;
 }

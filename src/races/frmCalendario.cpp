@@ -94,10 +94,8 @@ void frmCalendario::Form_QueryUnload(int& Cancel, int UnloadMode) {
             Cancel = 1;
             break;
         case vb::Yes:
-            if (ContrDateDoppie() == 1)
-                Cancel = 1;
-            else
-                salvaCalendario();
+            // A calendar that could not be written keeps the window, and its edits, open.
+            if (ContrDateDoppie() == 1 || !salvaCalendario()) Cancel = 1;
             break;
         default:
             break;
@@ -112,13 +110,9 @@ void frmCalendario::cmdEsci_Click() {
 void frmCalendario::cmdSalva_Click() {
     if (MsgBox(kDomandaSalva, vb::OKCancel + vb::Information) == vb::Cancel) return;
     if (!AssegnaArrayGare()) return;
-    if (ContrDateDoppie() == 1) {
-        // The page is in Gare now, so only the flag remembers that the
-        // calendar still differs from its file: closing must ask.
-        CalendarioModificato = 1;
-        return;
-    }
-    if (salvaCalendario()) CalendarioModificato = 0;
+    // The page is in Gare now, so when nothing is written only the flag
+    // remembers that the calendar still differs from its file: closing must ask.
+    CalendarioModificato = ContrDateDoppie() == 0 && salvaCalendario() ? 0 : 1;
 }
 
 bool frmCalendario::salvaCalendario() {

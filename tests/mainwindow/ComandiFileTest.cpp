@@ -394,6 +394,60 @@ TEST_F(ComandiFile, NuovoPoiSalvaScriveIlNuovoDiarioSenzaChiedere) {
     EXPECT_TRUE(QFileInfo::exists(diario("nuovo.vrl")));
 }
 
+// A diary name typed without ".vrl" gets it, so that "Apri" lists the file;
+// a name with it, in any letter case, is used as typed.
+struct CasoEstensione {
+    const char* nome;
+    Menu frmMain::*voce;
+    bool senzaDiario; // first start cancelled: "Salva" asks for the name
+    const char* scritto;
+    const char* file;     // the diary file written, in VorlenFile
+    const char* cartella; // the data folder written beside it
+    const char* aperto;   // the name lblNomeFile shows afterwards
+};
+
+class Estensione : public ComandiFile, public testing::WithParamInterface<CasoEstensione> {};
+
+TEST_P(Estensione, IlNomeDelDiarioFinisceInVrl) {
+    const CasoEstensione& c = GetParam();
+    if (c.senzaDiario) QFile::remove(percorso("nomeload"));
+    frmMain& f = avvia();
+    const QString scritto = diario(QString::fromUtf8(c.scritto));
+    const QString file = diario(QString::fromUtf8(c.file));
+    const QString cartellaScritta = percorso(QString::fromUtf8(c.cartella));
+    servizi.dialoghi.scelte = {scritto};
+
+    (f.*c.voce).click();
+    f.mnuFileSave.click();
+
+    EXPECT_TRUE(servizi.messaggi.mostrati.empty())
+        << servizi.messaggi.prompts().join(u'\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(file));
+    if (scritto != file) {
+        EXPECT_FALSE(QFileInfo::exists(scritto));
+    }
+    EXPECT_EQ(fileIn(cartellaScritta), kFileSeminati);
+    EXPECT_EQ(f.lblNomeFile.Caption(), QString::fromUtf8(c.aperto));
+    if (c.voce != &frmMain::mnuFileSaveAs) {
+        EXPECT_EQ(f.NomeFile, file);
+        EXPECT_EQ(CartellaDati, cartellaScritta);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nomi, Estensione,
+    testing::Values(
+        CasoEstensione{"NuovoSenza", &frmMain::mnuFileNuovo, false, "mio", "mio.vrl", "mio", "mio"},
+        CasoEstensione{"NuovoMaiuscole", &frmMain::mnuFileNuovo, false, "mio.VRL", "mio.VRL", "mio",
+                       "mio"},
+        CasoEstensione{"NuovoAltra", &frmMain::mnuFileNuovo, false, "mio.txt", "mio.txt.vrl", "mio",
+                       "mio.txt"},
+        CasoEstensione{"SalvaSenza", &frmMain::mnuFileSave, true, "mio", "mio.vrl", "mio", "mio"},
+        CasoEstensione{"SalvaCon", &frmMain::mnuFileSave, true, "mio.vrl", "mio.vrl", "mio", "mio"},
+        CasoEstensione{"SalvaConNomeSenza", &frmMain::mnuFileSaveAs, false, "copia", "copia.vrl",
+                       "copia", "prova"}),
+    nomeDelCaso);
+
 TEST_F(ComandiFile, DopoUnNuovoAnnullatoSalvaScriveIlDiarioApertoConLaSuaCartella) {
     frmMain& f = avvia();
     modificaScheda();
@@ -471,13 +525,27 @@ TEST_F(PrimoAvvio, DopoUnAnnulloIlPrimoSalvaChiedeDoveVaIlDiario) {
     EXPECT_EQ(FileModificato, 0);
 }
 
-TEST_F(PrimoAvvio, SiConIlSalvataggioAnnullatoNonPerdeLeModifiche) {
+// "Sì" whose save is cancelled in its dialog stops the command before its own dialog.
+struct CasoComando {
+    const char* nome;
+    Menu frmMain::*voce;
+};
+
+class SiSenzaSalvataggio : public PrimoAvvio, public testing::WithParamInterface<CasoComando> {};
+
+TEST_P(SiSenzaSalvataggio, NonPerdeLeModifiche) {
     frmMain& f = avvia();
     modificaScheda();
     servizi.messaggi.risposte = {vb::Yes};
-    f.mnuFileNuovo.click(); // the save dialog of Yes is cancelled
-    EXPECT_EQ(servizi.dialoghi.richieste.size(), 2u);
+    (f.*GetParam().voce).click();
+    ASSERT_EQ(servizi.dialoghi.richieste.size(), 2u);
+    EXPECT_EQ(servizi.dialoghi.richieste[1].titolo, QStringLiteral("Salva con nome"));
     EXPECT_EQ(FileModificato, 1);
     EXPECT_EQ(f.lblImmisPercorso.Caption(), QStringLiteral("Parco"));
     EXPECT_EQ(servizi.puntatore.codice, vb::PuntatoreDefault);
 }
+
+INSTANTIATE_TEST_SUITE_P(Comandi, SiSenzaSalvataggio,
+                         testing::Values(CasoComando{"Apri", &frmMain::mnuFileOpen},
+                                         CasoComando{"Nuovo", &frmMain::mnuFileNuovo}),
+                         nomeDelCaso);

@@ -1,9 +1,15 @@
+#include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
+#include "SchedaAperta.h"
 #include "data/Giorni.h"
 #include "data/Module1.h"
 #include "platform/qt/GestoreFocus.h"
 
 #include <QFile>
+#include <QPoint>
+#include <QWidget>
+#include <optional>
+#include <vector>
 
 using namespace Module1;
 
@@ -120,3 +126,84 @@ TEST_F(EditoriSpinner, UnaDidascaliaSenzaEditoreSpostaSoloIlFocus) {
     EXPECT_TRUE(f.pctGiornoAnno.haFocus());
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
 }
+
+// An editor that opens over the card: the value label that opens it and the
+// controls it shows.
+struct EditoreSopra {
+    const char* nome;
+    Label frmMain::*apertura;
+    std::vector<Controllo* (*)(frmMain&)> controlli;
+};
+
+template <auto membro> Controllo* di(frmMain& f) {
+    return &(f.*membro);
+}
+
+class EditoreSopraLaScheda : public SchedaAperta, public testing::WithParamInterface<EditoreSopra> {
+protected:
+    // The first point of the control where another control would take a
+    // click instead; none when the whole control is on top.
+    static std::optional<QPoint> puntoCoperto(frmMain& f, Controllo& c) {
+        const QWidget* w = c.widget();
+        for (int y = 0; y < w->height(); y += 2) {
+            for (int x = 0; x < w->width(); x += 2) {
+                const QPoint punto = w->mapTo(&f, QPoint(x, y));
+                if (Controllo::di(f.childAt(punto)) != &c) return QPoint(x, y);
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_P(EditoreSopraLaScheda, OgniPuntoDelleFrecceEDelleListePrendeIlClick) {
+    const EditoreSopra& caso = GetParam();
+    (f->*caso.apertura).Click();
+    for (auto controllo : caso.controlli) {
+        Controllo& c = *controllo(*f);
+        ASSERT_TRUE(c.Visible()) << c.Name().toStdString();
+        ASSERT_GT(c.widget()->width(), 0) << c.Name().toStdString();
+        const std::optional<QPoint> coperto = puntoCoperto(*f, c);
+        EXPECT_FALSE(coperto)
+            << c.Name().toStdString() << " covered at " << coperto->x() << "," << coperto->y()
+            << " by " << f->childAt(c.widget()->mapTo(f, *coperto))->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editori, EditoreSopraLaScheda,
+    testing::Values(
+        EditoreSopra{"Distanza",
+                     &frmMain::lblImmisMetri,
+                     {di<&frmMain::upKM>, di<&frmMain::upMetri>, di<&frmMain::upMetro>}},
+        EditoreSopra{"OraInizio",
+                     &frmMain::lblImmisOraInizio,
+                     {di<&frmMain::upOraInizio>, di<&frmMain::upMinutiInizio>,
+                      di<&frmMain::upSecondiInizio>}},
+        EditoreSopra{
+            "OraFine",
+            &frmMain::lblImmisOraFine,
+            {di<&frmMain::upOraFine>, di<&frmMain::upMinutiFine>, di<&frmMain::upSecondiFine>}},
+        EditoreSopra{"Corridori", &frmMain::lblImmisCorridori, {di<&frmMain::upCorridori>}},
+        EditoreSopra{"Peso", &frmMain::lblImmisPeso, {di<&frmMain::upPeso>}},
+        EditoreSopra{
+            "RipetizioniVolte", &frmMain::lblRipetizioniVolte, {di<&frmMain::upRipetizioni>}},
+        EditoreSopra{"RipetizioniDistanza",
+                     &frmMain::lblRipetizioniDistanza,
+                     {di<&frmMain::upRipetizioniDistanza>}},
+        EditoreSopra{"RipetizioniTempo",
+                     &frmMain::lblRipetizioniQuante,
+                     {di<&frmMain::upRipetizioniQuante>, di<&frmMain::upRipetizioniTempi>}},
+        EditoreSopra{"TempiKm",
+                     &frmMain::lblImmisTempoKM,
+                     {di<&frmMain::upTempoKM>, di<&frmMain::upTempoOre>,
+                      di<&frmMain::upTempoMinuti>, di<&frmMain::upTempoSecondi>,
+                      di<&frmMain::cmdListaKM>, di<&frmMain::lstListaKM>}},
+        EditoreSopra{"Percorso", &frmMain::lblImmisPercorso, {di<&frmMain::lstPercorso>}},
+        EditoreSopra{"Lunghezza", &frmMain::lblImmisLunghezza, {di<&frmMain::lstLunghezza>}},
+        EditoreSopra{"Andatura", &frmMain::lblImmisModo, {di<&frmMain::lstModo>}},
+        EditoreSopra{"Terreno", &frmMain::lblImmisFondo, {di<&frmMain::lstFondo>}},
+        EditoreSopra{"Tipo", &frmMain::lblImmisTipo, {di<&frmMain::lstTipo>}},
+        EditoreSopra{"Stagione", &frmMain::lblImmisStagione, {di<&frmMain::lstStagione>}},
+        EditoreSopra{"Meteo", &frmMain::lblImmisTempoAtm, {di<&frmMain::lstTempoAtm>}},
+        EditoreSopra{"Temperatura", &frmMain::lblImmisTemperatura, {di<&frmMain::lstTemperatura>}}),
+    nomeDelCaso);

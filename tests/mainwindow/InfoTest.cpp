@@ -1,10 +1,14 @@
+#include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
 #include "mainwindow/frmInfo.h"
 #include "platform/qt/Finestre.h"
+#include "platform/qt/GestoreFocus.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -52,3 +56,35 @@ TEST_F(Informazioni, RestaApertaDopoLaChiusuraDellaFinestraPrincipale) {
     ASSERT_TRUE(Finestre::caricata<frmInfo>());
     EXPECT_TRUE(Finestre::trova<frmInfo>()->Visible());
 }
+
+namespace {
+
+struct TastoInfo {
+    const char* nome;
+    Qt::Key tasto;
+};
+
+class TastiInfo : public Informazioni, public testing::WithParamInterface<TastoInfo> {};
+
+} // namespace
+
+// The window opens with the focus on "O.K.", and the keys that press a
+// focused button close it.
+TEST_P(TastiInfo, OKHaIlFocusEIlTastoLoPreme) {
+    frmMain& f = avvia();
+    f.mnuHelpAbout.click();
+    frmInfo* info = Finestre::trova<frmInfo>();
+    ASSERT_NE(info, nullptr);
+    QApplication::setActiveWindow(info); // as the window manager does
+    EXPECT_EQ(GestoreFocus::attuale(), &info->cmdOK);
+    ASSERT_EQ(QApplication::focusWidget(), info->cmdOK.widget());
+    QTest::keyClick(info->cmdOK.widget(), GetParam().tasto);
+    EXPECT_FALSE(Finestre::caricata<frmInfo>());
+    eliminaScaricate();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasti, TastiInfo,
+                         testing::Values(TastoInfo{"Invio", Qt::Key_Return},
+                                         TastoInfo{"InvioTastierino", Qt::Key_Enter},
+                                         TastoInfo{"Spazio", Qt::Key_Space}),
+                         nomeDelCaso);

@@ -1,10 +1,14 @@
 #include "platform/SostituzioneAtomica.h"
+#include "ChiamateFinte.h"
 #include "Finti.h"
+#include "NomeDelCaso.h"
 #include "platform/FileSequenziale.h"
 #include "platform/RuntimeError.h"
+#include "platform/ScritturaSulDisco.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -92,3 +96,87 @@ TEST_F(DiscoPienoTest, UnDiscoPienoEErrore61ELasciaIlFileDiPrima) {
     EXPECT_EQ(leggiByte(percorso(QStringLiteral("f.vrl"))), QByteArray("vecchio\r\n"));
     EXPECT_EQ(file(), QStringList{QStringLiteral("f.vrl")});
 }
+
+namespace {
+
+// The cases print by their names (NomeDelCaso.h), found from this namespace.
+using ::PrintTo;
+
+// A system call of the save failing as a disk makes it fail: the error the
+// program reports and whether the file already holds the new bytes.
+struct CasoGuastoSalvataggio {
+    const char* nome;
+    std::vector<Guasto> guasti;
+    int errore;
+    bool nuovo = false;
+    bool cartellaSulDisco = true;
+};
+
+const QByteArray kVecchio = "vecchio\r\n";
+// Long enough to take several short writes.
+const QByteArray kNuovo = QByteArray("\"nuovo\"\r\n").repeated(40);
+
+class GuastiDelSalvataggio : public SostituzioneAtomicaTest,
+                             public testing::WithParamInterface<CasoGuastoSalvataggio> {};
+
+} // namespace
+
+TEST_P(GuastiDelSalvataggio, ErroreEFileDiPrimaONuovoMaiAMeta) {
+    const CasoGuastoSalvataggio& caso = GetParam();
+    const QString f = percorso(QStringLiteral("f.vrl"));
+    scriviByte(f, kVecchio);
+    ChiamateFinte chiamate(caso.guasti);
+
+    EXPECT_EQ(erroreDi([&] { sostituisciFile(f, kNuovo); }), caso.errore);
+
+    EXPECT_EQ(leggiByte(f), caso.errore == 0 || caso.nuovo ? kNuovo : kVecchio);
+    EXPECT_EQ(file(), QStringList{QStringLiteral("f.vrl")}); // no temporary left
+    if (caso.errore != 0) return;
+    // Done only once the bytes are on the disk before they take the name, and
+    // the folder holding the name after it.
+    const auto temporaneo = [&](const Fatto& c) {
+        return eTemporaneoDi(QFileInfo(c.percorso).fileName(), "f.vrl");
+    };
+    const long rinomina = chiamate.posizione(Chiamata::Rinomina, [&](const Fatto& c) {
+        return temporaneo(c) && c.nuovo == QFileInfo(f).absoluteFilePath();
+    });
+    ASSERT_GE(rinomina, 0) << testing::PrintToString(chiamate.fatti);
+    const long sulDisco = chiamate.posizione(Chiamata::Sincronizza, temporaneo);
+    EXPECT_GE(sulDisco, 0) << testing::PrintToString(chiamate.fatti);
+    EXPECT_LT(sulDisco, rinomina);
+    const long cartella = chiamate.posizione(Chiamata::Sincronizza, [&](const Fatto& c) {
+        return c.percorso == QFileInfo(dir.path()).absoluteFilePath();
+    });
+    if (caso.cartellaSulDisco) {
+        EXPECT_GT(cartella, rinomina) << testing::PrintToString(chiamate.fatti);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, GuastiDelSalvataggio,
+    testing::Values(
+        CasoGuastoSalvataggio{"Riuscito", {}, 0},
+        CasoGuastoSalvataggio{"ScrittureBrevi", {{Chiamata::Scrivi, 0, 0, 7}}, 0},
+        CasoGuastoSalvataggio{"ScritturaInterrotta", {{Chiamata::Scrivi, 1, EINTR}}, 0},
+        CasoGuastoSalvataggio{"ApriEACCES", {{Chiamata::Apri, 1, EACCES}}, 70},
+        CasoGuastoSalvataggio{"ApriEIO", {{Chiamata::Apri, 1, EIO}}, 57},
+        CasoGuastoSalvataggio{"ApriENOSPC", {{Chiamata::Apri, 1, ENOSPC}}, 61},
+        CasoGuastoSalvataggio{"ScriviEIO", {{Chiamata::Scrivi, 1, EIO}}, 57},
+        CasoGuastoSalvataggio{"ScriviENOSPC", {{Chiamata::Scrivi, 1, ENOSPC}}, 61},
+        CasoGuastoSalvataggio{"ScritturaBreveEPoiENOSPC",
+                              {{Chiamata::Scrivi, 1, 0, 7}, {Chiamata::Scrivi, 2, ENOSPC}},
+                              61},
+        CasoGuastoSalvataggio{"SincronizzaEIO", {{Chiamata::Sincronizza, 1, EIO}}, 57},
+        CasoGuastoSalvataggio{"SincronizzaENOSPC", {{Chiamata::Sincronizza, 1, ENOSPC}}, 61},
+        CasoGuastoSalvataggio{"ChiudiEIO", {{Chiamata::Chiudi, 1, EIO}}, 57},
+        CasoGuastoSalvataggio{"ChiudiENOSPC", {{Chiamata::Chiudi, 1, ENOSPC}}, 61},
+        CasoGuastoSalvataggio{"RinominaEIO", {{Chiamata::Rinomina, 1, EIO}}, 57},
+        CasoGuastoSalvataggio{"RinominaENOSPC", {{Chiamata::Rinomina, 1, ENOSPC}}, 61},
+        CasoGuastoSalvataggio{"RinominaEACCES", {{Chiamata::Rinomina, 1, EACCES}}, 70},
+        CasoGuastoSalvataggio{
+            "CartellaNonApribile", {{Chiamata::Apri, 2, EACCES}}, 0, false, false},
+        CasoGuastoSalvataggio{
+            "CartellaSenzaSincronizzazione", {{Chiamata::Sincronizza, 2, EINVAL}}, 0, false, false},
+        CasoGuastoSalvataggio{
+            "SincronizzaCartellaEIO", {{Chiamata::Sincronizza, 2, EIO}}, 57, true}),
+    nomeDelCaso);

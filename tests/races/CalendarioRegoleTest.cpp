@@ -1,4 +1,7 @@
 #include "CalendarioAperto.h"
+#include "FocusAnnunciato.h"
+
+#include <QApplication>
 
 using C = frmCalendario::Colonna;
 
@@ -121,6 +124,23 @@ TEST_F(RegoleCalendario, UscireConUnValoreOltreIlLimiteTieneIlFuoco) {
         EXPECT_EQ(t.Text(), QString::fromLatin1(caso.dopo));
         t.setText(QString());
     }
+}
+
+// A click on another box that the day refuses to give the focus to: after the
+// message the day box alone has the focus and shows a caret.
+TEST_F(RegoleCalendario, DopoUnUscitaRifiutataUnaSolaCasellaHaIlCursore) {
+    QApplication::setActiveWindow(c);
+    TextBox& giorno = c->txtGiornoGara(1);
+    TextBox& mese = c->txtMeseGara(2);
+    FocusAnnunciato cursori({&giorno, &mese, &c->txtGare(3)});
+    digita(giorno, QStringLiteral("40"));
+    QTest::mouseClick(mese.widget(), Qt::LeftButton);
+    EXPECT_EQ(servizi.messaggi.prompts(), QStringList{conSpazi("MAX 31 GIORNI", 17)});
+    EXPECT_EQ(QApplication::focusWidget(), giorno.widget());
+    EXPECT_EQ(cursori.nomi(), QStringList{giorno.Name()});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(giorno.Text(), QStringLiteral("4"));
+    EXPECT_EQ(mese.Text(), QString());
 }
 
 // A thousands dot shown after an earlier entry is read as a decimal point by

@@ -1,5 +1,8 @@
 #include "AiutiFinestra.h"
 #include "CalendarioAperto.h"
+#include "SenzaScavalcarePermessi.h"
+
+#include <QFile>
 
 using namespace Module1;
 
@@ -191,6 +194,37 @@ TEST_F(Calendario, SalvaAnnullatoNonRegistraNulla) {
     EXPECT_EQ(servizi.messaggi.prompts(), QStringList{kDomandaChiusura});
 }
 
+// A calendar that could not be written stays marked: closing still asks, and
+// a Yes that cannot write either keeps the window open with its edits.
+TEST_F(Calendario, UnSalvataggioNonRiuscitoLasciaLaDomandaDiChiusura) {
+    frmCalendario& w = apri();
+    const QByteArray prima = fileCalendario();
+    w.txtGare(1).setText(QStringLiteral("Non scritta"));
+    const QString cartellaDati = dati(QString());
+    QFile::setPermissions(cartellaDati, QFile::ReadOwner | QFile::ExeOwner);
+    {
+        SenzaScavalcarePermessi senza;
+        servizi.messaggi.risposte = {vb::OK};
+        w.cmdSalva.Click();
+        EXPECT_EQ(w.CalendarioModificato, 1);
+        servizi.messaggi.mostrati.clear();
+        servizi.messaggi.risposte = {vb::Yes};
+        EXPECT_FALSE(Finestre::scarica<frmCalendario>());
+    }
+    QFile::setPermissions(cartellaDati, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(servizi.messaggi.prompts().size(), 2);
+    EXPECT_EQ(servizi.messaggi.prompts()[0], kDomandaChiusura);
+    EXPECT_TRUE(servizi.messaggi.prompts()[1].contains(QStringLiteral(" 70 ")))
+        << servizi.messaggi.prompts()[1].toStdString();
+    ASSERT_TRUE(Finestre::caricata<frmCalendario>());
+    EXPECT_EQ(w.txtGare(1).Text(), QStringLiteral("Non scritta"));
+    EXPECT_EQ(fileCalendario(), prima);
+
+    servizi.messaggi.risposte = {vb::Yes};
+    EXPECT_TRUE(Finestre::scarica<frmCalendario>());
+    EXPECT_TRUE(fileCalendario().contains("\"Non scritta\""));
+}
+
 // The whole file after a save: 100 races of 15 lines, race 3 as typed.
 TEST_F(Calendario, SalvaScriveIlFileRigaPerRiga) {
     frmCalendario& w = apri();
@@ -345,13 +379,13 @@ TEST_F(Calendario, ChiudereLaFinestraPrincipaleChiedeDelCalendario) {
     EXPECT_TRUE(fileCalendario().contains("\"Da salvare\""));
 }
 
-// Kept open by its own question, the calendar outlives the main window: the
-// runner can still save it.
+// Kept open by its own question, the calendar keeps the main window open too:
+// the runner can still save it.
 TEST_F(Calendario, AnnullatoAllaChiusuraDellaPrincipaleIlCalendarioResta) {
     frmCalendario& w = apri();
     w.txtGare(2).setText(QStringLiteral("Da tenere"));
     servizi.messaggi.risposte = {vb::Cancel};
-    EXPECT_TRUE(f->Unload());
+    EXPECT_FALSE(f->Unload());
     EXPECT_TRUE(Finestre::caricata<frmCalendario>());
     servizi.messaggi.risposte = {vb::OK};
     w.cmdSalva.Click();

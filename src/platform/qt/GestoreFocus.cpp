@@ -66,14 +66,16 @@ public:
             if (motivo == Qt::MouseFocusReason) g_clicRifiutato = controllo->widget();
             if (Controllo* rimasto = GestoreFocus::attuale())
                 rimasto->widget()->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-        // A LostFocus handler may have hidden and shown again the control
-        // being entered, which takes Qt's focus away from it.
-        if (GestoreFocus::attuale() == controllo && controllo->Visible() &&
-            !contieneFocus(controllo->widget()))
+        } else if (GestoreFocus::attuale() == controllo && controllo->Visible() &&
+                   !contieneFocus(controllo->widget())) {
+            // A LostFocus handler may have hidden and shown again the control
+            // being entered, which takes Qt's focus away from it.
             controllo->widget()->setFocus(motivo);
-        return false;
+        }
+        // When the focus has left the widget while the handlers ran (a refused
+        // move, a message box), this entry is stale: a text box that took it
+        // would show a caret of its own while the keys go elsewhere.
+        return QApplication::focusWidget() != oggetto;
     }
 };
 

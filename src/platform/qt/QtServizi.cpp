@@ -17,16 +17,32 @@
 
 namespace {
 
-// The window that was active when a modal box opened gets its activation back
-// when the box closes: without a window manager nothing else gives it back,
-// and a window that is not active has no focus events, so no LostFocus and no
-// Validate.
+// The window a closed box handed the activation back to. A window manager
+// grants it later: until then no window is active.
+QPointer<QWidget> g_riattivata;
+
+// The window that raises a box: the active one, or the one that a box just
+// closed is giving the activation back to, when a second box follows the
+// first at once. A box without it would open in the middle of the screen.
+QWidget* finestraCheChiede() {
+    if (QWidget* attiva = QApplication::activeWindow(); attiva && attiva->isVisible())
+        return attiva;
+    if (g_riattivata && g_riattivata->isVisible()) return g_riattivata;
+    return nullptr;
+}
+
+// A modal box stands over the window that raised it, which gets its
+// activation back when the box closes: without a window manager nothing else
+// gives it back, and a window that is not active has no focus events, so no
+// LostFocus and no Validate.
 class FinestraDaRiattivare {
 public:
-    FinestraDaRiattivare() : finestra_(QApplication::activeWindow()) {}
+    FinestraDaRiattivare() : finestra_(finestraCheChiede()) {}
     ~FinestraDaRiattivare() {
-        if (finestra_ && finestra_->isVisible() && !finestra_->isActiveWindow())
+        if (finestra_ && finestra_->isVisible() && !finestra_->isActiveWindow()) {
             finestra_->activateWindow();
+            g_riattivata = finestra_;
+        }
     }
     FinestraDaRiattivare(const FinestraDaRiattivare&) = delete;
     FinestraDaRiattivare& operator=(const FinestraDaRiattivare&) = delete;

@@ -1,4 +1,5 @@
 #include "Finti.h"
+#include "NomeDelCaso.h"
 #include "platform/RuntimeError.h"
 #include "platform/qt/CheckBox.h"
 #include "platform/qt/CommandButton.h"
@@ -42,6 +43,37 @@ TEST_F(ControlliTest, IlPulsantePrendeIlFocusEDaClick) {
     EXPECT_EQ(cmd.Caption(), QStringLiteral("&Salva"));
     EXPECT_EQ(static_cast<QPushButton*>(cmd.widget())->shortcut(), QKeySequence("Alt+S"));
 }
+
+struct TastoPulsante {
+    const char* nome;
+    Qt::Key tasto;
+    Qt::KeyboardModifiers modificatori;
+    int click;
+};
+
+class TastiPulsante : public ControlliTest, public testing::WithParamInterface<TastoPulsante> {};
+
+// The button that has the focus is pressed from the keyboard, whatever the
+// window; other keys leave it alone.
+TEST_P(TastiPulsante, IlPulsanteConIlFocusEPremutoDalTasto) {
+    CommandButton cmd(&finestra, QStringLiteral("cmdOK"));
+    cmd.Move(0, 0, 1500, 450);
+    mostra();
+    cmd.SetFocus();
+    int click = 0;
+    cmd.Click.connetti([&] { ++click; });
+    QTest::keyClick(cmd.widget(), GetParam().tasto, GetParam().modificatori);
+    EXPECT_EQ(click, GetParam().click);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tasti, TastiPulsante,
+    testing::Values(TastoPulsante{"Spazio", Qt::Key_Space, {}, 1},
+                    TastoPulsante{"Invio", Qt::Key_Return, {}, 1},
+                    TastoPulsante{"InvioTastierino", Qt::Key_Enter, Qt::KeypadModifier, 1},
+                    TastoPulsante{"AltInvio", Qt::Key_Return, Qt::AltModifier, 0},
+                    TastoPulsante{"Lettera", Qt::Key_A, {}, 0}),
+    nomeDelCaso);
 
 TEST_F(ControlliTest, IlValoreDellaCasellaDiSpuntaDaClickQuandoCambia) {
     CheckBox chk(&finestra, QStringLiteral("chk"));

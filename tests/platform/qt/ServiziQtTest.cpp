@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QList>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -31,6 +32,31 @@ TEST_P(RitornoDopoIlModale, LaFinestraAttivaTornaAttivaQuandoSiChiude) {
             modale->reject();
     });
     GetParam().apri();
+    QApplication::processEvents();
+    EXPECT_TRUE(finestra.isActiveWindow());
+}
+
+// A box that follows another at once (a question, then a message about the
+// answer) stands over the same window, not in the middle of the screen, though
+// the window has not been made active again yet.
+TEST_P(RitornoDopoIlModale, DopoUnMessaggioStaSopraLaFinestraCheLoSolleva) {
+    QWidget principale;
+    mostraAttiva(principale);
+    QWidget finestra;
+    mostraAttiva(finestra);
+    QList<QWidget*> genitori;
+    const auto chiudiAllApertura = [&genitori] {
+        QTimer::singleShot(0, [&genitori] {
+            auto* modale = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            genitori << (modale ? modale->parentWidget() : nullptr);
+            if (modale) modale->reject();
+        });
+    };
+    chiudiAllApertura();
+    messaggiQt().mostra(QStringLiteral("SALVARE ?"), vb::OKCancel, {});
+    chiudiAllApertura();
+    GetParam().apri();
+    EXPECT_EQ(genitori, QList<QWidget*>({&finestra, &finestra}));
     QApplication::processEvents();
     EXPECT_TRUE(finestra.isActiveWindow());
 }
