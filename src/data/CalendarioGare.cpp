@@ -20,7 +20,7 @@ void gareDa(FileInput& in) {
 } // namespace
 
 void Module1::InizializzaCalendarioGare() {
-    conSegnalazione(kPrefissoErrore, [] {
+    conSegnalazione(vb::kPrefissoErrore, [] {
         for (int i = kPrimaGara; i <= kUltimaGara; ++i) {
             GaraCalendario gara;
             gara.Numero = static_cast<int16_t>(i);
@@ -49,7 +49,7 @@ void Module1::ScriviCalendarioGare(FileOutput& out) {
 }
 
 bool Module1::SalvaCalendarioGare() {
-    return conSegnalazione(kPrefissoErrore, [] {
+    return conSegnalazione(vb::kPrefissoErrore, [] {
         const QString percorso = PercorsoInCartellaDati(kNomeCalendario);
         ConservaSeGuasto(percorso);
         FileOutput out(percorso);

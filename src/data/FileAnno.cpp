@@ -33,7 +33,7 @@ void Module1::ScriviFileAnno(FileOutput& out) {
 }
 
 bool Module1::SalvaFileAnno(const QString& NomeFile) {
-    return conSegnalazione(kPrefissoErrore, [&] {
+    return conSegnalazione(vb::kPrefissoErrore, [&] {
         ConservaSeGuasto(NomeFile);
         FileOutput out(NomeFile);
         ScriviFileAnno(out);

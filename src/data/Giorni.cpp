@@ -40,7 +40,7 @@ void svuota(RecordGiorno& r) {
 } // namespace
 
 void Module1::InizializzaAnno() {
-    conSegnalazione(kPrefissoErrore, [] {
+    conSegnalazione(vb::kPrefissoErrore, [] {
         QDate data(Oggi().year(), 1, 1);
         for (int i = 1; i <= 366; ++i) {
             RecordGiorno& r = Giorni[i];

@@ -30,14 +30,14 @@ void percorsiDa(FileInput& in) {
 } // namespace
 
 void Module1::InizializzaPercorsi() {
-    conSegnalazione(kPrefissoErrore, [] {
+    conSegnalazione(vb::kPrefissoErrore, [] {
         for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
             azzera(Percorsi[i]);
     });
 }
 
 void Module1::AzzeraPercorso(int16_t slot) {
-    conSegnalazione(kPrefissoErrore, [slot] { azzera(Percorsi[slot]); });
+    conSegnalazione(vb::kPrefissoErrore, [slot] { azzera(Percorsi[slot]); });
 }
 
 void Module1::ScriviPercorsi(FileOutput& out) {
@@ -46,7 +46,7 @@ void Module1::ScriviPercorsi(FileOutput& out) {
 }
 
 bool Module1::SalvaPercorsi() {
-    return conSegnalazione(kPrefissoErrore, [] {
+    return conSegnalazione(vb::kPrefissoErrore, [] {
         const QString percorso = PercorsoInCartellaDati(kNomeListePercorso);
         ConservaSeGuasto(percorso);
         FileOutput out(percorso);

@@ -115,7 +115,7 @@ float valorePasso(const Passo& p) {
 }
 
 QString rigaDelGiorno(const RecordGiorno& g, const Passo& p) {
-    QString riga(kLunghezzaRigaRicerca, u' ');
+    QString riga(Module1::kLunghezzaRigaRicerca, u' ');
     scriviDa(riga, kColonnaDistanza, Module1::ChiaveDistanza(g.Km, g.Metri));
     scriviDa(riga, kColonnaTempo, g.TempoImpiegato);
     scriviDa(riga, p.minuti <= 9 ? kColonnaPassoUnaCifra : kColonnaPassoDueCifre, g.MediaKm);

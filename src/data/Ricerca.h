@@ -36,9 +36,6 @@ struct CriteriRicerca {
 // 0 for a run without pace. The chart reads slots 1 to 350.
 using PassiRicerca = VbArray<float, 0, 370>;
 
-inline constexpr int kPassiAzzerati = 350;
-inline constexpr int kLunghezzaRigaRicerca = 43;
-
 // What a search finds: one 43-character line per run, oldest first, and the totals.
 struct RisultatoRicerca {
     QStringList Righe;
@@ -74,6 +71,8 @@ struct EsitoPeriodo {
 };
 
 namespace Module1 {
+
+inline constexpr int kLunghezzaRigaRicerca = 43;
 
 // The highest value each period box takes (31, 12, 2099, 31, 12, 2099) and the
 // message shown when it holds more.

@@ -32,7 +32,7 @@ template <class Apri> void caricaNomeTabella(Apri&& apri) {
         Module1::TabellaAttiva = in.leggiStringa();
     } catch (const RuntimeError& e) {
         // No nometab simply means that no table was ever activated.
-        if (e.number != Err::FileNonTrovato) MsgBox(testoErrore(kPrefissoErrore, e));
+        if (e.number != Err::FileNonTrovato) MsgBox(testoErrore(vb::kPrefissoErrore, e));
     }
 }
 
@@ -74,7 +74,7 @@ QString sceltaNellaCartellaDati(CommonDialog& dialogo) {
 } // namespace
 
 void Module1::InizializzaTabella() {
-    conSegnalazione(kPrefissoErrore, [] {
+    conSegnalazione(vb::kPrefissoErrore, [] {
         for (int r = kPrimaRiga; r <= kUltimaRiga; ++r) {
             RigaAllenamento riga;
             riga.Giorno = static_cast<int16_t>(r);
@@ -91,7 +91,7 @@ void Module1::ScriviTabella(FileOutput& out) {
 }
 
 bool Module1::SalvaTabella(const QString& percorso) {
-    return conSegnalazione(kPrefissoErrore, [&] {
+    return conSegnalazione(vb::kPrefissoErrore, [&] {
         ConservaSeGuasto(percorso);
         FileOutput out(percorso);
         ScriviTabella(out);
@@ -100,7 +100,7 @@ bool Module1::SalvaTabella(const QString& percorso) {
 }
 
 void Module1::CaricaTabella(const QString& percorso) {
-    const bool letta = conSegnalazione(kPrefissoErrore, [&] {
+    const bool letta = conSegnalazione(vb::kPrefissoErrore, [&] {
         FileInput in(percorso);
         tabellaDa(in);
     });
@@ -108,7 +108,7 @@ void Module1::CaricaTabella(const QString& percorso) {
 }
 
 void Module1::LeggiTabella(FileInput& file) {
-    conSegnalazione(kPrefissoErrore, [&] { tabellaDa(file); });
+    conSegnalazione(vb::kPrefissoErrore, [&] { tabellaDa(file); });
 }
 
 void Module1::ScriviNomeTabella(FileOutput& out) {
@@ -116,7 +116,7 @@ void Module1::ScriviNomeTabella(FileOutput& out) {
 }
 
 bool Module1::SalvaNomeTabella() {
-    return conSegnalazione(kPrefissoErrore, [] {
+    return conSegnalazione(vb::kPrefissoErrore, [] {
         FileOutput out(PercorsoInCartellaDati(kNomeFileTabellaAttiva));
         ScriviNomeTabella(out);
         out.salva();
@@ -142,7 +142,7 @@ bool Module1::SalvaTabellaConNome(CommonDialog& dialogo) {
         dialogo.FileName = conEstensioneTabella(scelto);
         scritta = SalvaTabella(dialogo.FileName);
     } catch (const RuntimeError& e) {
-        if (e.number != Err::Annullata) MsgBox(testoErrore(kPrefissoErrore, e));
+        if (e.number != Err::Annullata) MsgBox(testoErrore(vb::kPrefissoErrore, e));
     }
     TabellaNonSalvata = scritta ? 0 : 1;
     return scritta;

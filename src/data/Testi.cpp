@@ -27,7 +27,7 @@ template <typename T, typename Corpo> T segnalando(const QString& prefisso, Corp
 } // namespace
 
 QString SoloNomeFile(const QString& NomeFile) {
-    return segnalando<QString>(kPrefissoErrore, [&](QString& risultato) {
+    return segnalando<QString>(vb::kPrefissoErrore, [&](QString& risultato) {
         const qsizetype separatore = ultimoSeparatore(NomeFile);
         if (separatore < 0) return;
         const QString nome = NomeFile.mid(separatore + 1);
@@ -37,7 +37,7 @@ QString SoloNomeFile(const QString& NomeFile) {
 }
 
 QString TogliEstensione(const QString& NomeFile) {
-    return segnalando<QString>(kPrefissoErrore, [&](QString& risultato) {
+    return segnalando<QString>(vb::kPrefissoErrore, [&](QString& risultato) {
         const qsizetype punto = NomeFile.lastIndexOf(u'.');
         if (punto >= 0) risultato = NomeFile.left(punto);
     });
@@ -76,7 +76,7 @@ int16_t CAPTIONPATH(const QString& NomeFile1, const QString& NomeFile2) {
 }
 
 QString InserisciPunto(const QString& Testo) {
-    return segnalando<QString>(kPrefissoErrore, [&](QString& risultato) {
+    return segnalando<QString>(vb::kPrefissoErrore, [&](QString& risultato) {
         QString t = TogliPunto(Testo);
         if (t.size() >= 4) t.insert(t.size() - 3, u'.');
         risultato = t;
@@ -84,7 +84,7 @@ QString InserisciPunto(const QString& Testo) {
 }
 
 QString TogliPunto(const QString& Testo) {
-    return segnalando<QString>(kPrefissoErrore, [&](QString& risultato) {
+    return segnalando<QString>(vb::kPrefissoErrore, [&](QString& risultato) {
         risultato = Testo;
         const qsizetype punto = risultato.indexOf(u'.');
         if (punto >= 0) risultato.remove(punto, 1);
@@ -107,6 +107,7 @@ QString ControlloMaiuscole(QString& Testo) {
 }
 
 int16_t TestoPresente(const QString& Testo) {
-    return segnalando<int16_t>(
-        kPrefissoErrore, [&](int16_t& risultato) { risultato = Trim(Testo).isEmpty() ? 0 : 1; });
+    return segnalando<int16_t>(vb::kPrefissoErrore, [&](int16_t& risultato) {
+        risultato = Trim(Testo).isEmpty() ? 0 : 1;
+    });
 }

@@ -1,5 +1,7 @@
 #include "mainwindow/ArteInfo.h"
 
+#include "mainwindow/AspettoScheda.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -87,7 +89,7 @@ QPixmap targaInfo(QSize dimensione) {
     QPainter p(&immagine);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF bordo = QRectF(immagine.rect()).adjusted(1, 1, -1, -1);
-    p.setPen(QPen(QColor(0, 0, 128), 2));
+    p.setPen(QPen(principale::kBluValori, 2));
     p.setBrush(QColor(255, 255, 255, 220));
     p.drawRoundedRect(bordo, 8, 8);
     QFont nome(QStringLiteral("Times New Roman"));

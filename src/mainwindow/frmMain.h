@@ -247,7 +247,7 @@ public:
     void NomeFleListe();
 
     // Training panel: frmMain_PannelloAllenamento.cpp, frmMain_PannelloAllenamentoControllo.cpp;
-    // race panel: frmMain_PannelloGara.cpp, frmMain_PannelloGaraLayout.cpp.
+    // race panel: frmMain_PannelloGara.cpp, frmMain_PannelloGara_Layout.cpp.
     Label pctCalGara{this, QStringLiteral("pctCalGara")};
     Label pctCalLocalita{this, QStringLiteral("pctCalLocalita")};
     Label pctCalPartecipanti{this, QStringLiteral("pctCalPartecipanti")};

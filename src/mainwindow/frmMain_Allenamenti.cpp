@@ -13,17 +13,13 @@ void frmMain::mnuAllenamenti_Click() {
     frmTabAllenamenti& lista = Finestre::carica<frmTabAllenamenti>();
     if (listaCollegata_ != &lista) {
         listaCollegata_ = &lista;
-        const QPointer<frmMain> principale(this);
-        const auto mostraNome = [principale](const QString& nome) {
-            if (principale) principale->lblTabNomeFile.setCaption(nome);
-        };
-        lista.NomeTabellaAttiva.connetti(mostraNome);
-        lista.EditoreAperto.connetti([principale, mostraNome](frmAllenamento& editore) {
-            editore.NomeTabellaAttiva.connetti(mostraNome);
+        const auto mostraNome = [this](const QString& nome) { lblTabNomeFile.setCaption(nome); };
+        lista.NomeTabellaAttiva.connetti(this, mostraNome);
+        lista.EditoreAperto.connetti(this, [this, mostraNome](frmAllenamento& editore) {
+            editore.NomeTabellaAttiva.connetti(this, mostraNome);
             // The timer reads the active table back within half a second.
-            editore.TabellaCambiata.connetti([principale] {
-                if (principale) principale->lblTimerTab.setCaption(QStringLiteral("1"));
-            });
+            editore.TabellaCambiata.connetti(
+                this, [this] { lblTimerTab.setCaption(QStringLiteral("1")); });
         });
     }
     lista.Show();

@@ -86,7 +86,7 @@ void frmMain::mnuListaWOrdinata_Click() {
 
 void frmMain::collegaClassificaTempi() {
     lstListaOrdinata.KeyPress.connetti([this](int& KeyAscii) {
-        if (KeyAscii == kTastoEsc) lstListaOrdinata_LostFocus();
+        if (KeyAscii == vb::kTastoEsc) lstListaOrdinata_LostFocus();
     });
     lstListaOrdinata.LostFocus.connetti([this] { lstListaOrdinata_LostFocus(); });
     mnuListaWOrdinata.Click.connetti([this] { mnuListaWOrdinata_Click(); });

@@ -27,6 +27,7 @@ const QString kNonApribile = QStringLiteral(" NON SI POSSONO APRIRE FILE DI ALTR
 const QString kNonSalvabile =
     QStringLiteral(" IL FILE NON PUO' ESSERE SALVATO IN UN ALTRA CARTELLA   ");
 
+// The blank in "(*. vrl)" is the open dialog's caption as users know it; the pattern is "*.vrl".
 const QString kFiltroApri = QStringLiteral("File Vorlen (*. vrl)|*.vrl|");
 const QString kFiltroSalva = QStringLiteral("File Vorlen (*.vrl)|*.vrl|");
 // File must exist, read-only box hidden, current folder left alone.

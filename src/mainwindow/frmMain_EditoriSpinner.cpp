@@ -2,12 +2,8 @@
 
 #include "platform/App.h"
 #include "platform/GestioneErrori.h"
+#include "platform/Puntatore.h"
 #include "platform/VbRuntime.h"
-
-namespace {
-constexpr int kPuntatorePersonalizzato = 99;
-constexpr int kPuntatoreNormale = 0;
-} // namespace
 
 // Built for each call: the labels belong to this window, not to the first one made.
 std::array<Label*, 15> frmMain::etichetteDidascalia() {
@@ -19,7 +15,7 @@ std::array<Label*, 15> frmMain::etichetteDidascalia() {
 void frmMain::CursoreMano() {
     conRapporto(QStringLiteral("CursoreMano"), [this] {
         for (Label* etichetta : etichetteDidascalia()) {
-            etichetta->setMousePointer(kPuntatorePersonalizzato);
+            etichetta->setMousePointer(vb::PuntatorePersonalizzato);
             etichetta->setMouseIcon(App::Path() + QStringLiteral("/mano.cur"));
         }
     });
@@ -27,7 +23,7 @@ void frmMain::CursoreMano() {
 
 void frmMain::CursoreNormale() {
     for (Label* etichetta : etichetteDidascalia())
-        etichetta->setMousePointer(kPuntatoreNormale);
+        etichetta->setMousePointer(vb::PuntatoreDefault);
 }
 
 void frmMain::mostraSopra(std::initializer_list<Controllo*> editore) {

@@ -3,8 +3,6 @@
 #include "platform/qt/Finestre.h"
 #include "races/frmCalendario.h"
 
-#include <QPointer>
-
 void frmMain::collegaGare() {
     mnuGare.Click.connetti([this] { mnuGare_Click(); });
 }
@@ -13,10 +11,7 @@ void frmMain::mnuGare_Click() {
     const bool nuova = !Finestre::caricata<frmCalendario>();
     frmCalendario& calendario = Finestre::carica<frmCalendario>();
     // A saved calendar shows at once on the race panel.
-    if (nuova)
-        calendario.CalendarioSalvato.connetti([scheda = QPointer<frmMain>(this)] {
-            if (scheda) scheda->Data();
-        });
+    if (nuova) calendario.CalendarioSalvato.connetti(this, [this] { Data(); });
     calendario.Show();
 }
 

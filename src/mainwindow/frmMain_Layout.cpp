@@ -1,6 +1,7 @@
 #include "mainwindow/frmMain.h"
 
-#include "mainwindow/ColoriScheda.h"
+#include "mainwindow/AspettoScheda.h"
+#include "platform/Puntatore.h"
 
 #include <QColor>
 #include <QFont>
@@ -47,8 +48,8 @@ void valore(Label& l, int n, int x = kXValore, int larghezza = kLarghezzaValore)
     l.Move(x, riga(n), larghezza, kAltezzaRiga);
     l.setBackStyle(1);
     l.setBackColor(Qt::white);
-    l.setForeColor(kBluValori);
-    l.setMousePointer(99);
+    l.setForeColor(principale::kBluValori);
+    l.setMousePointer(vb::PuntatorePersonalizzato);
 }
 
 void spinner(UpDown& s, int n, int posizione) {
@@ -79,7 +80,7 @@ void voceSuPannello(Label& didascalia, const QString& testo, Label& valore, int 
     carattere(didascalia, 9, true);
     didascalia.setForeColor(QColor(128, 0, 0));
     valore.Move(kX + 1320, y, 1760, kAltezzaRiga);
-    valore.setForeColor(kBluValori);
+    valore.setForeColor(principale::kBluValori);
 }
 
 } // namespace
@@ -92,7 +93,7 @@ void frmMain::disponiControlli() {
     carattere(lblNomeFile, 11, true);
     lblData.Move(3300, 90, 5400, 300);
     carattere(lblData, 11, true);
-    lblData.setForeColor(kBluValori);
+    lblData.setForeColor(principale::kBluValori);
     upGiorno.Move(8760, 45, kLarghezzaSpinner, 375);
     upMese.Move(9060, 45, kLarghezzaSpinner, 375);
     upGiorno.setToolTipText(QStringLiteral("Giorno"));
@@ -114,7 +115,7 @@ void frmMain::disponiControlli() {
         c.didascalia.Move(c.x, 510, 1500, kAltezzaRiga);
         c.numero.Move(c.x + 1530, 510, 900, kAltezzaRiga);
         carattere(c.numero, 9, true);
-        c.numero.setForeColor(kBluValori);
+        c.numero.setForeColor(principale::kBluValori);
     }
 
     pctGiornoAnno.Move(60, 840, 9720, 7380);
@@ -197,7 +198,7 @@ void frmMain::disponiControlli() {
     cmdListaKM.setCaption(QStringLiteral("+"));
     cmdListaKM.setToolTipText(QStringLiteral("Immetti nella lista"));
     cmdListaKM.Move(kXSpinner + 4 * kPassoSpinner + 60, riga(16) - 30, 375, 315);
-    cmdListaKM.setMousePointer(99);
+    cmdListaKM.setMousePointer(vb::PuntatorePersonalizzato);
     cmdListaKM.setVisible(false);
 
     lstListaKM.Move(5850, kYPrimaRiga, 3840, 2760);
@@ -213,7 +214,7 @@ void frmMain::disponiControlli() {
         lblNoteN(k + 3).setFont(kCourier, 9.75);
         lblNoteN(k + 3).setBackStyle(1);
         lblNoteN(k + 3).setBackColor(Qt::white);
-        lblNoteN(k + 3).setMousePointer(99);
+        lblNoteN(k + 3).setMousePointer(vb::PuntatorePersonalizzato);
         txtNoteN(k + 3).Move(5850, y, 3840, kAltezzaRiga);
         txtNoteN(k + 3).setFont(kCourier, 9.75);
         txtNoteN(k + 3).setMaxLength(32);
@@ -229,7 +230,7 @@ void frmMain::disponiControlli() {
     pctTabAllenamenti.setForeColor(QColor(128, 0, 0));
     lblTabNomeFile.setCaption(QStringLiteral("Nessuna tabella attiva"));
     lblTabNomeFile.Move(9900, 1290, 3000, kAltezzaRiga);
-    lblTabNomeFile.setForeColor(kBluValori);
+    lblTabNomeFile.setForeColor(principale::kBluValori);
     voceSuPannello(pctTabKm, QStringLiteral("Km"), lblKmTab, 0);
     lblKmTab.setCaption(QStringLiteral("0"));
     voceSuPannello(pctTabTempo, QStringLiteral("Tempo"), lblTempoTab, 1);

@@ -211,7 +211,7 @@ void frmMain::collegaListePrelievo() {
         l.testo.Click.connetti(
             [this, l] { conRapporto(l.testo.Name(), [this] { pctGiornoAnno.SetFocus(); }); });
         l.testo.KeyPress.connetti([this](int& tasto) {
-            if (tasto == kTastoEsc || tasto == kTastoInvio) pctGiornoAnno.SetFocus();
+            if (tasto == vb::kTastoEsc || tasto == vb::kTastoInvio) pctGiornoAnno.SetFocus();
         });
         l.didascalia.Click.connetti(
             [this, l] { conRapporto(l.didascalia.Name(), [this] { pctGiornoAnno.SetFocus(); }); });
@@ -220,9 +220,9 @@ void frmMain::collegaListePrelievo() {
             n == 8 ? QStringLiteral("ERRORE : ") : nomeLista + QStringLiteral(" - ERRORE : ");
         l.lista.KeyPress.connetti([this, l, n, prefisso](int& tasto) {
             conSegnalazione(prefisso, [&] {
-                if (tasto == kTastoInvio) {
+                if (tasto == vb::kTastoInvio) {
                     scegliDaLista(n);
-                } else if (tasto == kTastoEsc) {
+                } else if (tasto == vb::kTastoEsc) {
                     l.testo.SetFocus();
                     pctGiornoAnno.SetFocus();
                 }

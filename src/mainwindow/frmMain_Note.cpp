@@ -48,11 +48,11 @@ void frmMain::txtNote_KeyPress(int n, int& KeyAscii) {
                 pctGiornoAnno.SetFocus();
             }
         }
-        if (KeyAscii == kTastoEsc)
+        if (KeyAscii == vb::kTastoEsc)
             txtNote_Click(n);
-        else if (KeyAscii == kTastoInvio && n < kUltimaNota)
+        else if (KeyAscii == vb::kTastoInvio && n < kUltimaNota)
             lblNote_Click(n + 1);
-        else if (KeyAscii == kTastoInvio)
+        else if (KeyAscii == vb::kTastoInvio)
             txtNote_Click(n);
     });
 }

@@ -7,7 +7,6 @@
 #include "platform/VbRuntime.h"
 
 #include "races/frmDesPercorso.h"
-#include <QPointer>
 
 #include "platform/qt/Finestre.h"
 
@@ -50,9 +49,8 @@ void frmMain::mostraDescrizionePercorso(const QString& nome) {
     const bool nuova = !Finestre::caricata<frmDesPercorso>();
     frmDesPercorso& descrizione = Finestre::carica<frmDesPercorso>();
     if (nuova)
-        descrizione.DistanzaTotale.connetti([scheda = QPointer<frmMain>(this)](int km, int metri) {
-            if (scheda) scheda->ImpostaDistanza(km, metri);
-        });
+        descrizione.DistanzaTotale.connetti(
+            this, [this](int km, int metri) { ImpostaDistanza(km, metri); });
     descrizione.Show();
     descrizione.setCaption(QStringLiteral("Percorso : ") + nome);
 }

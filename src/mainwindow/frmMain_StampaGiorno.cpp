@@ -135,10 +135,7 @@ void stampaContatori(const frmMain& f) {
 } // namespace
 
 void frmMain::mnuFilePrint_Click() {
-    mnuFilePrint.setEnabled(false);
-    conRapporto(QStringLiteral("STAMPA"), [this] {
-        // An error drops the half-built page, so the next printout starts clean.
-        GuardiaDocumento guardia;
+    stampaDa(mnuFilePrint, [this] {
         impostaStampaComune(vb::PRORPortrait, QStringLiteral("giorno"));
         Printer().Line(3, 1, 94, 48, Stampante::TipoLinea::Riquadro);
         stampaIn(40, 2, dataBreve(Module1::DataCorrente));
@@ -152,7 +149,6 @@ void frmMain::mnuFilePrint_Click() {
         stampaContatori(*this);
         Printer().EndDoc();
     });
-    mnuFilePrint.setEnabled(true);
 }
 
 void frmMain::collegaStampa() {

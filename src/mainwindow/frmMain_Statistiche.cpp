@@ -65,6 +65,7 @@ void frmMain::StatisKm() {
 }
 
 void frmMain::StatisAndatura() {
+    // The error report names the procedure as users have always read it, typo included.
     Statis(CampoStatistica::Andatura, QStringLiteral("SatisAndatura"));
 }
 

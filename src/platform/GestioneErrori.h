@@ -3,8 +3,10 @@
 #include "platform/MessageBox.h"
 #include "platform/RuntimeError.h"
 
+namespace vb {
 // The prefix of errors reported without a procedure's name.
 inline const QString kPrefissoErrore = QStringLiteral("ERRORE : ");
+} // namespace vb
 
 // Runs the body of a procedure that catches every run-time error itself: an
 // error is reported as "prefisso" + number + " " + description (OK, no icon)
@@ -31,7 +33,7 @@ template <typename Corpo> bool conSegnalazioneSenzaNumero(const QString& coda, C
         corpo();
         return true;
     } catch (const RuntimeError& e) {
-        MsgBox(kPrefissoErrore + e.description + coda);
+        MsgBox(vb::kPrefissoErrore + e.description + coda);
         return false;
     }
 }

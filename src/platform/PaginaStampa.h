@@ -23,12 +23,12 @@ constexpr int PRPQDraft = -1;
 constexpr int PRPQLow = -2;
 constexpr int PRPQMedium = -3;
 constexpr int PRPQHigh = -4;
-} // namespace vb
 
 // A character cell is 120 twips wide and 240 twips high: 12 columns and 6
 // rows to the inch.
 constexpr double kTwipsPerColonna = 120.0;
 constexpr double kTwipsPerRiga = 240.0;
+} // namespace vb
 
 // The font of a printed text as the printer held it when the text was printed.
 struct CarattereStampa {

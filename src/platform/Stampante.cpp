@@ -142,8 +142,8 @@ VoceStampa Stampante::voceImmagine(VoceStampa::Tipo tipo, const QSizeF& pixel, d
     voce.tipo = tipo;
     voce.x = x;
     voce.y = y;
-    voce.x2 = x + pixel.width() * kTwipsPerPixel / kTwipsPerColonna;
-    voce.y2 = y + pixel.height() * kTwipsPerPixel / kTwipsPerRiga;
+    voce.x2 = x + pixel.width() * kTwipsPerPixel / vb::kTwipsPerColonna;
+    voce.y2 = y + pixel.height() * kTwipsPerPixel / vb::kTwipsPerRiga;
     return voce;
 }
 

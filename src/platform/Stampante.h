@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GestioneErrori.h"
 #include "platform/PaginaStampa.h"
 #include "platform/Servizio.h"
 
@@ -134,3 +135,15 @@ public:
     GuardiaDocumento(const GuardiaDocumento&) = delete;
     GuardiaDocumento& operator=(const GuardiaDocumento&) = delete;
 };
+
+// A printout started by a button or a menu item: the command stays disabled
+// while it prints, an error is reported under "STAMPA" and drops the
+// half-built document, so the next printout starts clean.
+template <typename Comando, typename Corpo> void stampaDa(Comando& comando, Corpo&& corpo) {
+    comando.setEnabled(false);
+    conRapporto(QStringLiteral("STAMPA"), [&corpo] {
+        GuardiaDocumento guardia;
+        corpo();
+    });
+    comando.setEnabled(true);
+}

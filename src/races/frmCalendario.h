@@ -12,10 +12,6 @@
 #include <cstdint>
 #include <memory>
 
-// Behind the date boxes of a row: the hyphens between day, month and year, or none.
-inline const QString kSeparatoriData = QStringLiteral("      -      -    ");
-inline const QString kSenzaSeparatoriData(18, u' ');
-
 // The race calendar: the 100 races of Gare, 20 to a page, typed into a grid
 // of text boxes. The boxes hold the page shown; Gare takes a page when it is
 // left, saved or closed, after its dates have been corrected.
@@ -25,6 +21,9 @@ public:
     ~frmCalendario() override;
 
     static constexpr int kRighe = 20;
+    // Behind the date boxes of a row: the hyphens between day, month and year, or none.
+    static inline const QString kSeparatoriData = QStringLiteral("      -      -    ");
+    static inline const QString kSenzaSeparatoriData{18, u' '};
 
     // The boxes of one row, left to right, which is also the tab order.
     enum Colonna {

@@ -78,7 +78,7 @@ void frmCalendario::casella_KeyPress(Colonna colonna, int k, int& KeyAscii) {
         KeyAscii = 0;
         return;
     }
-    if (KeyAscii != kTastoInvio) return;
+    if (KeyAscii != vb::kTastoInvio) return;
     if (r.controlloInvio && oltreIlLimite(r, casella(colonna, k))) {
         avvisaLimite(r);
         return;

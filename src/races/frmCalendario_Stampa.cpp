@@ -46,10 +46,7 @@ void stampaTabella() {
 
 void frmCalendario::cmdStampa_Click() {
     AllineaLbl();
-    cmdStampa.setEnabled(false);
-    conRapporto(QStringLiteral("STAMPA"), [this] {
-        // An error drops the half-built page: nothing of it reaches the printer.
-        GuardiaDocumento guardia;
+    stampaDa(cmdStampa, [this] {
         impostaStampaComune(vb::PRORLandscape, QStringLiteral("calendario"));
         Printer().setFontSize(8);
         stampaIn(124, 0, dataBreve(Module1::DataCorrente));
@@ -83,5 +80,4 @@ void frmCalendario::cmdStampa_Click() {
         }
         Printer().EndDoc();
     });
-    cmdStampa.setEnabled(true);
 }

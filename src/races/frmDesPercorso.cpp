@@ -111,16 +111,16 @@ void frmDesPercorso::collega() {
     };
     for (int j = 1; j <= kTratti; ++j) {
         txtTratto(j).KeyPress.connetti([this, j](int& tasto) {
-            if (tasto == kTastoInvio) txtKm(j).SetFocus();
+            if (tasto == vb::kTastoInvio) txtKm(j).SetFocus();
             FileModificato = 1;
         });
         txtKm(j).KeyPress.connetti([this, j, soloCifre](int& tasto) {
-            if (tasto == kTastoInvio) txtMetri(j).SetFocus();
+            if (tasto == vb::kTastoInvio) txtMetri(j).SetFocus();
             soloCifre(tasto);
             FileModificato = 1;
         });
         txtMetri(j).KeyPress.connetti([this, j, soloCifre](int& tasto) {
-            if (tasto == kTastoInvio && j < kTratti) txtTratto(j + 1).SetFocus();
+            if (tasto == vb::kTastoInvio && j < kTratti) txtTratto(j + 1).SetFocus();
             soloCifre(tasto);
             FileModificato = 1;
         });

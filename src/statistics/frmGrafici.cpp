@@ -5,10 +5,12 @@
 #include "platform/GestioneErrori.h"
 #include "platform/Regionali.h"
 #include "platform/Stampante.h"
+#include "statistics/AspettoStatistiche.h"
 
 #include <QColor>
 
 using namespace Module1;
+using namespace statistiche;
 
 namespace {
 constexpr int kLarghezzaGrafici = 11880;
@@ -20,20 +22,8 @@ constexpr int kAltezzaGrafico = 7200;
 constexpr int kTopPulsantiGrafici = 7620;
 constexpr int kLarghezzaPulsanteGrafici = 1320;
 constexpr int kAltezzaPulsanteGrafici = 420;
-constexpr int kBordoCorniceGrafici = 60;
 // A Single shows at most seven significant digits.
 constexpr int kCifreSingle = 7;
-// The look of the statistics window.
-const QColor kSfondoGrafici(196, 214, 232);
-const QColor kBluGrafici(0, 0, 128);
-
-// A blue frame just around a control.
-void circonda(Shape& cornice, const Controllo& c) {
-    cornice.Move(c.Left() - kBordoCorniceGrafici, c.Top() - kBordoCorniceGrafici,
-                 c.Width() + 2 * kBordoCorniceGrafici, c.Height() + 2 * kBordoCorniceGrafici);
-    cornice.setBorderColor(kBluGrafici);
-    cornice.setBorderWidth(2);
-}
 } // namespace
 
 frmGrafici::frmGrafici() : Form(QStringLiteral("frmGrafici")) {
@@ -46,10 +36,10 @@ void frmGrafici::disponi() {
     setCaption(QStringLiteral("Grafici"));
     setClientSize(kLarghezzaGrafici, kAltezzaGrafici);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
-    setBackColor(kSfondoGrafici);
+    setBackColor(kSfondoStatistiche);
 
     MSChart1.Move(kMarginiGrafico, kMarginiGrafico, kLarghezzaGrafico, kAltezzaGrafico);
-    circonda(shp1, MSChart1);
+    corniceBlu(shp1, MSChart1);
 
     cmdEsci.setCaption(QStringLiteral("Esci"));
     const int destra = kMarginiGrafico + kLarghezzaGrafico;
@@ -58,10 +48,10 @@ void frmGrafici::disponi() {
     cmdStampa.setCaption(QStringLiteral("Stampa"));
     cmdStampa.Move(destra - 2 * kLarghezzaPulsanteGrafici - kMarginiGrafico, kTopPulsantiGrafici,
                    kLarghezzaPulsanteGrafici, kAltezzaPulsanteGrafici);
-    circonda(shpStampa, cmdStampa);
-    circonda(shpEsci, cmdEsci);
+    corniceBlu(shpStampa, cmdStampa);
+    corniceBlu(shpEsci, cmdEsci);
     for (CommandButton* b : {&cmdStampa, &cmdEsci})
-        b->widget()->setCursor(Qt::PointingHandCursor);
+        b->setManina();
 }
 
 void frmGrafici::MostraGrafico(const QString& titolo) {
@@ -111,10 +101,7 @@ void frmGrafici::MostraGraficoMedia(const MedieCorse& Medie) {
 
 // The chart is drawn straight onto the page: the user's clipboard is left as it was.
 void frmGrafici::cmdStampa_Click() {
-    cmdStampa.setEnabled(false);
-    conRapporto(QStringLiteral("STAMPA"), [this] {
-        // An error drops the half-built page, so the next printout starts clean.
-        GuardiaDocumento guardia;
+    stampaDa(cmdStampa, [this] {
         impostaStampaComune(vb::PRORLandscape, QStringLiteral("grafico"));
         Stampante& p = Printer();
         // The date line is the page's only text.
@@ -128,7 +115,6 @@ void frmGrafici::cmdStampa_Click() {
         p.PaintPicture(MSChart1.Picture(), 15, 3);
         p.EndDoc();
     });
-    cmdStampa.setEnabled(true);
 }
 
 void frmGrafici::cmdEsci_Click() {

@@ -114,7 +114,7 @@ bool frmRicercheStatistiche::oltreIlLimite(int casella) {
 void frmRicercheStatistiche::casellaPeriodo_KeyPress(int casella, int& KeyAscii) {
     NascondiMedie();
     if (KeyAscii >= 32 && (KeyAscii < '0' || KeyAscii > '9')) KeyAscii = 0;
-    if (KeyAscii != kTastoInvio || oltreIlLimite(casella)) return;
+    if (KeyAscii != vb::kTastoInvio || oltreIlLimite(casella)) return;
     if (casella < 5)
         casellePeriodo()[casella + 1]->SetFocus();
     else

@@ -1,10 +1,10 @@
 #include "statistics/frmRicercheStatistiche.h"
 
 #include "platform/qt/Allineamento.h"
+#include "statistics/AspettoStatistiche.h"
 
 #include <QBrush>
 #include <QColor>
-#include <QCursor>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -31,7 +31,6 @@ constexpr int kTopCornici = 7560;
 const QColor kVerdeRicerche(192, 255, 192);
 const QColor kGialloRicerche(255, 255, 0);
 const QColor kCianoRicerche(192, 255, 255);
-const QColor kBluRicerche(0, 0, 128);
 const QColor kGrigioCornici(128, 128, 128);
 const QColor kArgentoCornici(192, 192, 192);
 const QString kCourierRicerche = QStringLiteral("Courier");
@@ -75,24 +74,19 @@ void cornice(Shape& s, int left, int top, int width, int height) {
     s.setFillStyle(0);
 }
 
-void manina(Controllo& c) {
-    c.setMouseIcon(QCursor(Qt::PointingHandCursor));
-    c.setMousePointer(99);
-}
-
 void pulsanteVerde(CommandButton& b, const QString& testo, int top) {
     b.setCaption(testo);
     b.Move(kXCampi, top, kLarghezzaCampi, kAltezzaCampi);
     b.setBackColor(kVerdeRicerche);
     b.setFont(kCarattereRicerche, 8.25, true);
-    manina(b);
+    b.setManina();
 }
 
 void pulsanteGiallo(CommandButton& b, const QString& testo, int left) {
     b.setCaption(testo);
     b.Move(left, kTopComandi, 1515, 285);
     b.setBackColor(kGialloRicerche);
-    manina(b);
+    b.setManina();
 }
 
 void casellaData(TextBox& t, int left, int width, int caratteri, bool centrata) {
@@ -103,13 +97,13 @@ void casellaData(TextBox& t, int left, int width, int caratteri, bool centrata) 
     t.setMaxLength(caratteri);
     if (centrata) t.setAlignment(vb::AllineaCentro);
     t.setVisible(false);
-    manina(t);
+    t.setManina();
 }
 
 void titoloBlu(Label& l, const QString& testo, int left, int top, int width) {
     l.setCaption(testo);
     l.Move(left, top, width, 255);
-    l.setForeColor(kBluRicerche);
+    l.setForeColor(statistiche::kBluStatistiche);
     l.setFont(kCarattereRicerche, 9.75, true);
     l.setVisible(false);
 }
@@ -118,7 +112,7 @@ void totale(Label& l, const QString& testo, int left, int top) {
     l.setCaption(testo);
     l.Move(left, top, 1095, 255);
     etichettaColorata(l, kCianoRicerche);
-    l.setForeColor(kBluRicerche);
+    l.setForeColor(statistiche::kBluStatistiche);
     l.setFont(kCarattereRicerche, 8.25, true);
     l.setVisible(false);
 }
@@ -126,7 +120,7 @@ void totale(Label& l, const QString& testo, int left, int top) {
 void valoreTotale(Label& l, int left, int top) {
     l.Move(left, top, 1335, 255);
     etichettaColorata(l, kVerdeRicerche);
-    l.setForeColor(kBluRicerche);
+    l.setForeColor(statistiche::kBluStatistiche);
     l.setFont(kCourierNewRicerche, 9, true);
     l.setVisible(false);
 }
@@ -192,7 +186,7 @@ void frmRicercheStatistiche::disponi() {
     lstStatistiche.Move(6000, 480, 3615, 6075);
     lstStatistiche.setBackColor(Qt::white);
     lstStatistiche.setCarattereFisso(9.75);
-    manina(lstStatistiche);
+    lstStatistiche.setManina();
     titoloBlu(lblTitoliMedie, QStringLiteral("      Km             Tempi          Media Km    "),
               6000, 270, 3495);
     titoloBlu(lblTitoliMedie2, QStringLiteral("  gg  mm  aaaa"), 9780, 260, 1695);
@@ -206,7 +200,7 @@ void frmRicercheStatistiche::disponi() {
     lblTotale.setCaption(QStringLiteral("TOTALI"));
     lblTotale.Move(6000, 6720, 5420, 255);
     etichettaColorata(lblTotale, kCianoRicerche);
-    lblTotale.setForeColor(kBluRicerche);
+    lblTotale.setForeColor(statistiche::kBluStatistiche);
     lblTotale.setFont(kCarattereRicerche, 8.25, true);
     lblTotale.setVisible(false);
     totale(lblTotNum, QStringLiteral(" Corse"), 6000, kTopTotali);

@@ -127,14 +127,10 @@ void stampaTotali(frmRicercheStatistiche& f, int ultimaRiga) {
 } // namespace
 
 void frmRicercheStatistiche::cmdStampa_Click() {
-    cmdStampa.setEnabled(false);
-    conRapporto(QStringLiteral("STAMPA"), [this] {
-        // An error drops the half-built document, so the next printout starts clean.
-        GuardiaDocumento guardia;
+    stampaDa(cmdStampa, [this] {
         impostaStampaComune(vb::PRORPortrait, QStringLiteral("ricerca"));
         stampaTestata(*this);
         stampaTotali(*this, stampaRisultati(lstMedie));
         Printer().EndDoc();
     });
-    cmdStampa.setEnabled(true);
 }

@@ -5,11 +5,13 @@
 #include "platform/GestioneErrori.h"
 #include "platform/qt/CodiceCarattere.h"
 #include "platform/qt/Finestre.h"
+#include "statistics/AspettoStatistiche.h"
 #include "statistics/frmGrafici.h"
 
 #include <QColor>
 
 using namespace Module1;
+using namespace statistiche;
 
 namespace {
 
@@ -30,10 +32,6 @@ constexpr int kAltezzaPulsante = 420;
 constexpr int kSinistraPulsanti = kSinistraClassifica + kLarghezzaClassifica - kLarghezzaPulsante;
 constexpr int kTopGrafico = 5040;
 constexpr int kPassoPulsanti = 600;
-constexpr int kBordoCornice = 60;
-
-const QColor kSfondo(196, 214, 232);
-const QColor kBlu(0, 0, 128);
 
 // The ranking's target: the window's list view.
 class VistaSuListView : public VistaClassifica {
@@ -48,14 +46,6 @@ private:
     ListView& vista_;
 };
 
-// A frame drawn just around a control.
-void incornicia(Shape& cornice, const Controllo& c) {
-    cornice.Move(c.Left() - kBordoCornice, c.Top() - kBordoCornice, c.Width() + 2 * kBordoCornice,
-                 c.Height() + 2 * kBordoCornice);
-    cornice.setBorderColor(kBlu);
-    cornice.setBorderWidth(2);
-}
-
 } // namespace
 
 frmStatistiche1::frmStatistiche1() : Form(QStringLiteral("frmStatistiche1")) {
@@ -69,11 +59,11 @@ void frmStatistiche1::disponi() {
     setCaption(QStringLiteral("Statistiche"));
     setClientSize(kLarghezza, kAltezza);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
-    setBackColor(kSfondo);
+    setBackColor(kSfondoStatistiche);
 
     lblTitolo.setCaption(QStringLiteral("Statistica"));
     lblTitolo.setFont(QStringLiteral("MS Sans Serif"), 18, true);
-    lblTitolo.setForeColor(kBlu);
+    lblTitolo.setForeColor(kBluStatistiche);
     lblTitolo.setAlignment(vb::AllineaCentro);
     lblTitolo.Move(kSinistra, 180, kLarghezza - 2 * kSinistra, 540);
 
@@ -84,11 +74,8 @@ void frmStatistiche1::disponi() {
                     kAltezzaIntestazioni);
     lstStatistica.setCarattereFisso(9.75);
     lstStatistica.Move(kSinistra, kTopLista, kLarghezzaValori + kLarghezzaConte, kAltezzaLista);
-    shp1.Move(kSinistra - kBordoCornice, kTopIntestazioni - kBordoCornice,
-              kLarghezzaValori + kLarghezzaConte + 2 * kBordoCornice,
-              kAltezzaIntestazioni + kAltezzaLista + 2 * kBordoCornice);
-    shp1.setBorderColor(kBlu);
-    shp1.setBorderWidth(2);
+    corniceBlu(shp1, kSinistra, kTopIntestazioni, kLarghezzaValori + kLarghezzaConte,
+               kAltezzaIntestazioni + kAltezzaLista);
 
     lvListaOrdinata.ColumnHeadersAdd(QStringLiteral("classifica"), 960);
     lvListaOrdinata.ColumnHeadersAdd(QStringLiteral("tempo"), 960);
@@ -109,11 +96,11 @@ void frmStatistiche1::disponi() {
         b->Move(kSinistraPulsanti, top, kLarghezzaPulsante, kAltezzaPulsante);
         top += kPassoPulsanti;
     }
-    incornicia(shpGrafico, cmGrafico);
-    incornicia(shpStampa, cmdStampa);
-    incornicia(shpEsci, cmdEsci);
+    corniceBlu(shpGrafico, cmGrafico);
+    corniceBlu(shpStampa, cmdStampa);
+    corniceBlu(shpEsci, cmdEsci);
     for (CommandButton* b : {&cmdTempiLO, &cmGrafico, &cmdStampa, &cmdEsci})
-        b->widget()->setCursor(Qt::PointingHandCursor);
+        b->setManina();
 }
 
 void frmStatistiche1::collega() {
@@ -178,7 +165,7 @@ void frmStatistiche1::classifica(const QString& nome,
 }
 
 void frmStatistiche1::lvListaOrdinata_KeyPress(int& KeyAscii) {
-    if (KeyAscii == kTastoEsc) lvListaOrdinata_LostFocus();
+    if (KeyAscii == vb::kTastoEsc) lvListaOrdinata_LostFocus();
 }
 
 void frmStatistiche1::lvListaOrdinata_LostFocus() {

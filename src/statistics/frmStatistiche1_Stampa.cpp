@@ -63,11 +63,5 @@ void stampaTabella() {
 } // namespace
 
 void frmStatistiche1::cmdStampa_Click() {
-    cmdStampa.setEnabled(false);
-    conRapporto(QStringLiteral("STAMPA"), [] {
-        // An error drops the half-built page, so the next printout starts clean.
-        GuardiaDocumento guardia;
-        stampaTabella();
-    });
-    cmdStampa.setEnabled(true);
+    stampaDa(cmdStampa, [] { stampaTabella(); });
 }

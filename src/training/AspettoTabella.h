@@ -6,6 +6,8 @@
 #include <QString>
 
 // The looks of the editor's rows and start date.
+namespace allenamento {
+
 inline const QColor kBianco{255, 255, 255};
 inline const QColor kGrigioFatto{128, 128, 128};    // text of a plan row already met
 inline const QColor kGrigioModifica{192, 192, 192}; // a row edited since the last confirmation
@@ -20,3 +22,5 @@ inline QColor testoFinestra() {
 // The separators shown behind the repetition boxes of a row and the start-date boxes.
 inline const QString kSeparatoriRipetizioni = QStringLiteral("       x              @      .  ");
 inline const QString kSeparatoriData = QStringLiteral("      /      /    ");
+
+} // namespace allenamento

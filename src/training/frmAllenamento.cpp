@@ -14,6 +14,7 @@
 #include "training/frmTabAllenamenti.h"
 
 using namespace Module1;
+using namespace allenamento;
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+using namespace allenamento;
+
 namespace {
 
 constexpr int kLarghezza = 16080;
@@ -48,10 +50,6 @@ constexpr int kLunghezze[frmAllenamento::kColonne] = {2, 3, 2, 2, 2, 2, 2, 3, 22
 
 const QString kCarattereGriglia = QStringLiteral("Courier New");
 constexpr double kPuntiGriglia = 9;
-
-void mano(Controllo& c) {
-    c.widget()->setCursor(Qt::PointingHandCursor);
-}
 
 } // namespace
 
@@ -121,7 +119,7 @@ void frmAllenamento::disponi() {
         casella->Move(kXDestra + x, kTopRighe + 322, casella == &txtAnnoInizio ? 570 : 420,
                       kAltezzaCasella);
         casella->setMaxLength(casella == &txtAnnoInizio ? 4 : 2);
-        mano(*casella);
+        casella->setManina();
     }
     for (Controllo* c : std::initializer_list<Controllo*>{&lblGiornoInizio, &txtGiornoInizio,
                                                           &txtMeseInizio, &txtAnnoInizio})
@@ -158,7 +156,7 @@ void frmAllenamento::disponiRiga(int r) {
                                                 : vb::AllineaCentro);
             casella.Move(gruppo.x + x, top, larghezza, kAltezzaCasella);
             casella.setBackColor(kGrigioModifica);
-            mano(casella);
+            casella.setManina();
             ++colonna;
         }
     }
@@ -187,7 +185,7 @@ void frmAllenamento::disponiPulsanti() {
         pulsante->setCaption(QString::fromLatin1(testo));
         pulsante->setBackColor(kGiallo);
         pulsante->Move(kXDestra, top, kLarghezzaDestra, 495);
-        mano(*pulsante);
+        pulsante->setManina();
         top += 720;
     }
     cmdAttiva.setEnabled(false);

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+using namespace allenamento;
+
 namespace {
 
 QString conSpazi(const char* testo, int spazi) {
@@ -88,7 +90,7 @@ void frmAllenamento::casella_Click() {
 
 void frmAllenamento::casella_KeyPress(Colonna c, int r, int& KeyAscii) {
     if (c != Andatura && c != Fondo) soloCifre(KeyAscii);
-    if (KeyAscii != kTastoInvio) return;
+    if (KeyAscii != vb::kTastoInvio) return;
     KeyAscii = 0;
     const std::optional<Limite> limite = limiteDi(c);
     if (limite && oltre(casella(c, r), *limite)) return;
@@ -142,7 +144,7 @@ void frmAllenamento::collegaDataInizio() {
         });
         box->KeyPress.connetti([this, box, limite](int& KeyAscii) {
             soloCifre(KeyAscii);
-            if (KeyAscii != kTastoInvio) return;
+            if (KeyAscii != vb::kTastoInvio) return;
             KeyAscii = 0;
             if (oltre(*box, *limite)) return;
             if (box == &txtGiornoInizio) txtMeseInizio.SetFocus();

@@ -74,10 +74,7 @@ void stampaRiga(frmAllenamento& f, int r) {
 } // namespace
 
 void frmAllenamento::cmdStampa_Click() {
-    cmdStampa.setEnabled(false);
-    conRapporto(QStringLiteral("STAMPA"), [this] {
-        // An error drops the half-built page, so the next printout starts clean.
-        GuardiaDocumento guardia;
+    stampaDa(cmdStampa, [this] {
         impostaStampaComune(vb::PRORPortrait, QStringLiteral("tabella"));
         Printer().setFontSize(8);
         stampaIn(80, 0, dataBreve(Module1::DataCorrente));
@@ -94,5 +91,4 @@ void frmAllenamento::cmdStampa_Click() {
         stampaIn(20, 40, txtAnnoInizio.Text());
         Printer().EndDoc();
     });
-    cmdStampa.setEnabled(true);
 }

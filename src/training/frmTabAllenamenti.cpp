@@ -12,6 +12,7 @@
 #include "training/frmAllenamento.h"
 
 using namespace Module1;
+using namespace allenamento;
 
 namespace {
 
@@ -46,7 +47,7 @@ frmTabAllenamenti::frmTabAllenamenti() : Form(QStringLiteral("frmTabAllenamenti"
         pulsante->setCaption(QString::fromLatin1(testo));
         pulsante->setBackColor(pulsante == &cmdOK ? kBianco : kGiallo);
         pulsante->Move(4200, top, 1920, 495);
-        pulsante->widget()->setCursor(Qt::PointingHandCursor);
+        pulsante->setManina();
         top += 720;
     }
     QWidget::setTabOrder(cmdEsci.widget(), flbListaTabelle.widget());

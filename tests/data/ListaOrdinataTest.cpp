@@ -234,10 +234,5 @@ TEST_F(ListaOrdinataTest, OltreLe366CorseIncrementaSollevaErrore9) {
     for (int g = 1; g <= 366; ++g)
         aggiungi({g, "0:00:01", "", {}});
     lista.LOgiorno(1);
-    try {
-        lista.Incrementa();
-        FAIL() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number, 9);
-    }
+    EXPECT_EQ(erroreDi([&] { lista.Incrementa(); }), 9);
 }

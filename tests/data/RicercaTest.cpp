@@ -239,7 +239,7 @@ TEST(RigheRicercaTest, QuarantatreCaratteriInColonnaSottoLeIntestazioni) {
     EXPECT_EQ(r.Righe[2], QStringLiteral("  1,0     0:10:30    10:30      11/03/2008 "));
     EXPECT_EQ(r.Righe[3], QStringLiteral("  0,800   0:04:00     5:00      12/03/2008 "));
     for (const QString& riga : r.Righe)
-        EXPECT_EQ(riga.size(), kLunghezzaRigaRicerca);
+        EXPECT_EQ(riga.size(), Module1::kLunghezzaRigaRicerca);
 }
 
 // A pace of up to 9 minutes starts a column later than one of 10 or more, so
@@ -273,7 +273,7 @@ TEST(RigheRicercaTest, UnTempoTroppoLungoNonAllungaLaRiga) {
     Giorni[10].TempoImpiegato = QString(60, u'9');
     const RisultatoRicerca r = Module1::RicercaMedie({});
     ASSERT_EQ(r.Righe.size(), 1);
-    EXPECT_EQ(r.Righe[0].size(), kLunghezzaRigaRicerca);
+    EXPECT_EQ(r.Righe[0].size(), Module1::kLunghezzaRigaRicerca);
     EXPECT_EQ(r.Righe[0].mid(32, 10), QStringLiteral("10/01/2008"));
 }
 
@@ -308,12 +308,8 @@ TEST(PassiRicercaTest, OltreLaTrecentocinquantesimaCorsaContaEdELElencata) {
 
 TEST(PeriodoRicercaTest, UnEstremoCheNonEUnaDataEErrore13) {
     scriviCorse({{10, 5, 0, "", ""}});
-    try {
-        Module1::RicercaMedie(periodo(31, 4, 2008, 0, 0, 0));
-        FAIL() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number, Err::TipoNonCorrispondente);
-    }
+    EXPECT_EQ(erroreDi([&] { Module1::RicercaMedie(periodo(31, 4, 2008, 0, 0, 0)); }),
+              Err::TipoNonCorrispondente);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "AiutiFinestra.h"
 #include "NomeDelCaso.h"
+#include "PaginaStampata.h"
 #include "ProgrammaTemporaneo.h"
 #include "TestoPdf.h"
 #include "data/Giorni.h"
@@ -182,10 +183,7 @@ protected:
     // Prints the sheet and hands back its one page.
     const PaginaStampa& stampa() {
         finestra->mnuFilePrint.click();
-        const auto& stampati = servizi.stampante.stampati;
-        EXPECT_EQ(stampati.size(), 1u);
-        EXPECT_EQ(servizi.stampante.ultimo().pagine.size(), 1u);
-        return servizi.stampante.primaPagina();
+        return paginaStampata(servizi.stampante);
     }
 };
 

@@ -12,12 +12,7 @@ TEST(CommonDialog, AnnullareEErrore32755SoloConCancelError) {
     EXPECT_EQ(dlg.FileName, QStringLiteral("vecchio"));
 
     dlg.CancelError = true;
-    try {
-        dlg.ShowOpen();
-        FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number, 32755);
-    }
+    EXPECT_EQ(erroreDi([&] { dlg.ShowOpen(); }), 32755);
 
     servizi.dialoghi.scelte.push_back(QStringLiteral("/tmp/x.tab"));
     dlg.Filter = QStringLiteral("File Tabella (*.tab)|*.tab|");

@@ -245,12 +245,7 @@ TEST(Stampante, UnErroreDellaStampanteInterrompeEScartaIlDocumento) {
 }
 
 TEST(Stampante, SenzaServizioDiStampaNonSiApreNessunDocumento) {
-    try {
-        Printer().Print(QStringLiteral("x"));
-        FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number, 482);
-    }
+    EXPECT_EQ(erroreDi([&] { Printer().Print(QStringLiteral("x")); }), 482);
     EXPECT_FALSE(Printer().documentoAperto());
 }
 

@@ -1,4 +1,5 @@
 #include "platform/VbRuntime.h"
+#include "Finti.h"
 #include "platform/RuntimeError.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +38,7 @@ TEST(Conversioni, FuoriIntervalloEOverflow) {
     EXPECT_EQ(CInt(32767.4), 32767);
     EXPECT_EQ(CInt(-32768), -32768);
     for (double v : {32767.5, -32768.6, 1e10}) {
-        try {
-            CInt(v);
-            FAIL() << v;
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number, 6);
-        }
+        EXPECT_EQ(erroreDi([&] { CInt(v); }), 6) << v;
     }
     EXPECT_THROW(CLng(2147483648.0), RuntimeError);
 }

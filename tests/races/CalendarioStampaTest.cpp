@@ -1,4 +1,5 @@
 #include "CalendarioAperto.h"
+#include "PaginaStampata.h"
 #include "TestoPdf.h"
 #include "platform/qt/StampanteQt.h"
 
@@ -53,13 +54,7 @@ protected:
     const PaginaStampa& stampa() {
         c->cmdStampa.Click();
         EXPECT_TRUE(c->cmdStampa.Enabled());
-        static const PaginaStampa vuota;
-        if (servizi.stampante.stampati.size() != 1 ||
-            servizi.stampante.stampati[0].pagine.size() != 1) {
-            ADD_FAILURE() << "one document of one page";
-            return vuota;
-        }
-        return servizi.stampante.stampati[0].pagine[0];
+        return paginaStampata(servizi.stampante);
     }
 };
 

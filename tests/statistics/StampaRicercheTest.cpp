@@ -1,3 +1,4 @@
+#include "PaginaStampata.h"
 #include "RicercheAperte.h"
 #include "TestoPdf.h"
 #include "data/Giorni.h"
@@ -68,9 +69,8 @@ protected:
 
     const DocumentoStampa& stampa() {
         f->cmdStampa.Click();
-        EXPECT_EQ(servizi.stampante.stampati.size(), 1u);
         EXPECT_TRUE(f->cmdStampa.Enabled());
-        return servizi.stampante.ultimo();
+        return documentoStampato(servizi.stampante);
     }
 };
 

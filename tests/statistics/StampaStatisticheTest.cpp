@@ -1,4 +1,5 @@
 #include "FinestraStatistiche.h"
+#include "PaginaStampata.h"
 #include "data/Module1.h"
 #include "platform/qt/StampanteQt.h"
 
@@ -58,10 +59,7 @@ class StampaStatistiche : public FinestraStatistiche {
 protected:
     const PaginaStampa& stampa() {
         w->cmdStampa.Click();
-        const auto& stampati = servizi.stampante.stampati;
-        EXPECT_EQ(stampati.size(), 1u);
-        EXPECT_EQ(servizi.stampante.ultimo().pagine.size(), 1u);
-        return servizi.stampante.primaPagina();
+        return paginaStampata(servizi.stampante);
     }
     // 45 values: rows 1 to 30 on the left, 31 to 45 on the right.
     static void quarantacinqueValori() {

@@ -1,3 +1,4 @@
+#include "PaginaStampata.h"
 #include "TabelleAperte.h"
 #include "TestoPdf.h"
 #include "platform/qt/StampanteQt.h"
@@ -47,10 +48,7 @@ protected:
     const PaginaStampa& stampa() {
         e->cmdStampa.Click();
         EXPECT_TRUE(e->cmdStampa.Enabled());
-        const auto& stampati = servizi.stampante.stampati;
-        EXPECT_EQ(stampati.size(), 1u);
-        EXPECT_EQ(servizi.stampante.ultimo().pagine.size(), 1u);
-        return servizi.stampante.primaPagina();
+        return paginaStampata(servizi.stampante);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "platform/qt/Form.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Puntatore.h"
 #include "platform/RuntimeError.h"
 #include "platform/qt/Cursore.h"
 #include "platform/qt/GestoreFocus.h"
@@ -14,7 +15,6 @@
 
 namespace {
 constexpr const char* kProprieta = "vorlen_controllo";
-constexpr int kPuntatorePersonalizzato = 99;
 } // namespace
 
 Controllo::Controllo(QWidget* widget, QString nome) : widget_(widget), nome_(std::move(nome)) {
@@ -117,8 +117,13 @@ void Controllo::setMouseIcon(const QCursor& cursore) {
     applicaPuntatore();
 }
 
+void Controllo::setManina() {
+    setMouseIcon(QCursor(Qt::PointingHandCursor));
+    setMousePointer(vb::PuntatorePersonalizzato);
+}
+
 void Controllo::applicaPuntatore() {
-    if (puntatore_ == kPuntatorePersonalizzato && icona_)
+    if (puntatore_ == vb::PuntatorePersonalizzato && icona_)
         widget_->setCursor(*icona_);
     else
         widget_->unsetCursor();

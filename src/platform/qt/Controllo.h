@@ -11,9 +11,11 @@
 #include <optional>
 
 // Layouts are given in twips; the screen shows 15 twips per pixel.
+namespace vb {
 constexpr int kTwipsPerPixel = 15;
+} // namespace vb
 constexpr int pixel(int twips) {
-    return twips / kTwipsPerPixel;
+    return twips / vb::kTwipsPerPixel;
 }
 
 // What every control of a window has: a name, its own Visible and Enabled
@@ -60,6 +62,9 @@ public:
     void setMouseIcon(const QString& fileCursore);
     // A picture the window carries with it rather than reads from a file.
     void setMouseIcon(const QCursor& cursore);
+    // The system's pointing hand as the custom pointer: what a control that
+    // acts on a click shows.
+    void setManina();
 
     // Whether moving the focus onto this control first runs Validate of the
     // control being left.

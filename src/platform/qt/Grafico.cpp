@@ -115,6 +115,6 @@ void Grafico::setColumnLabel(const QString& testo) {
 
 Figura Grafico::Picture() const {
     const DatiGrafico istantanea = dati_;
-    return {QSizeF(double(Width()) / kTwipsPerPixel, double(Height()) / kTwipsPerPixel),
+    return {QSizeF(double(Width()) / vb::kTwipsPerPixel, double(Height()) / vb::kTwipsPerPixel),
             [istantanea](QPainter& p, const QRectF& area) { disegnaGrafico(p, area, istantanea); }};
 }

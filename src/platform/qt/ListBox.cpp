@@ -125,7 +125,7 @@ int ListBox::altezzaARigheIntere(int altezza) {
     if (vuota) delete l->takeItem(0);
     const int bordi = 2 * l->frameWidth();
     const int righe = std::max(1, (pixel(altezza) - bordi) / riga);
-    return (bordi + righe * riga) * kTwipsPerPixel;
+    return (bordi + righe * riga) * vb::kTwipsPerPixel;
 }
 
 void ListBox::prendiFocus() {

@@ -62,7 +62,7 @@ int ListView::altezzaARigheIntere(int altezza) {
     const int riga = v->altezzaRiga();
     const int fissa = 2 * v->frameWidth() + v->header()->sizeHint().height();
     const int righe = std::max(1, (pixel(altezza) - fissa) / riga);
-    return (fissa + righe * riga) * kTwipsPerPixel;
+    return (fissa + righe * riga) * vb::kTwipsPerPixel;
 }
 
 void ListView::ColumnHeadersClear() {

@@ -97,8 +97,8 @@ public:
 
 private:
     QPointF punto(double colonna, double riga) const {
-        return {colonna * kTwipsPerColonna / kTwipsPerPollice * puntiX_,
-                riga * kTwipsPerRiga / kTwipsPerPollice * puntiY_};
+        return {colonna * vb::kTwipsPerColonna / kTwipsPerPollice * puntiX_,
+                riga * vb::kTwipsPerRiga / kTwipsPerPollice * puntiY_};
     }
 
     // The print position is the top of the text's line, not its baseline.

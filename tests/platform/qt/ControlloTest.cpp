@@ -12,10 +12,5 @@ TEST(Controllo, PosizioneInTwipsEFlagPropri) {
     EXPECT_EQ(c.widget()->geometry(), QRect(100, 20, 200, 30));
     EXPECT_TRUE(c.Visible()); // own flag, although the window is not shown
     EXPECT_EQ(Controllo::di(c.widget()), &c);
-    try {
-        c.SetFocus(); // a bare control cannot hold the focus
-        FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number, 5);
-    }
+    EXPECT_EQ(erroreDi([&] { c.SetFocus(); }), 5); // a bare control cannot hold the focus
 }

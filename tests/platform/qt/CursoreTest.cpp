@@ -1,4 +1,5 @@
 #include "platform/qt/Cursore.h"
+#include "Finti.h"
 #include "platform/RuntimeError.h"
 #include "platform/qt/Label.h"
 
@@ -37,12 +38,8 @@ TEST(Cursore, FileMancanteEErrore53) {
     QWidget finestra;
     Label lbl(&finestra, QStringLiteral("lblKm"));
     lbl.setMousePointer(99);
-    try {
-        lbl.setMouseIcon(cartella.filePath(QStringLiteral("mano.cur")));
-        FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number, 53);
-    }
+    EXPECT_EQ(erroreDi([&] { lbl.setMouseIcon(cartella.filePath(QStringLiteral("mano.cur"))); }),
+              53);
     EXPECT_EQ(lbl.MousePointer(), 99);
     EXPECT_FALSE(lbl.widget()->testAttribute(Qt::WA_SetCursor));
 }

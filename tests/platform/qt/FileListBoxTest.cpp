@@ -67,12 +67,8 @@ TEST_F(FileListBoxTest, SceltaEDoppioClickComeUnaLista) {
 TEST_F(FileListBoxTest, UnaCartellaCheNonEsisteEErrore76) {
     crea(QStringLiteral("a.tab"));
     lista.setPath(cartella.path());
-    try {
-        lista.setPath(cartella.filePath(QStringLiteral("manca")));
-        FAIL() << "nessun errore";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number, Err::PercorsoNonTrovato);
-    }
+    EXPECT_EQ(erroreDi([&] { lista.setPath(cartella.filePath(QStringLiteral("manca"))); }),
+              Err::PercorsoNonTrovato);
     EXPECT_EQ(lista.Path(), cartella.path());
     EXPECT_EQ(righe(), QStringList{"a.tab"});
 }

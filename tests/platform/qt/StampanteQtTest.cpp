@@ -171,12 +171,9 @@ TEST(StampanteQt, UnPdfCheNonSiPuoScrivereEErrore482) {
     ServiziFinti servizi;
     const DocumentoStampa doc = documentoDiProva(servizi.stampante);
     QTemporaryDir cartella;
-    try {
-        stampaSuPdf(doc, cartella.filePath(QStringLiteral("manca/prova.pdf")));
-        FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number, 482);
-    }
+    EXPECT_EQ(
+        erroreDi([&] { stampaSuPdf(doc, cartella.filePath(QStringLiteral("manca/prova.pdf"))); }),
+        482);
 }
 
 TEST(StampanteQt, SenzaStampanteIlDocumentoVaInUnPdfEUtenteLoSa) {
@@ -222,13 +219,11 @@ TEST(StampanteQt, IlNomeDelPdfDiceCosaEQuandoENonSovrascriveMai) {
 
 TEST(StampanteQt, UnaCartellaCheNonCeNonDaUnPdfEdEErrore482) {
     QTemporaryDir cartella;
-    try {
-        riservaPdf(cartella.filePath(QStringLiteral("manca")), QStringLiteral("giorno"),
-                   QDateTime::currentDateTime());
-        FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number, 482);
-    }
+    EXPECT_EQ(erroreDi([&] {
+                  riservaPdf(cartella.filePath(QStringLiteral("manca")), QStringLiteral("giorno"),
+                             QDateTime::currentDateTime());
+              }),
+              482);
 }
 
 // Where the printouts go depends on the user's folders: the documents folder

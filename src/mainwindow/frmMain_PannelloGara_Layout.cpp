@@ -1,6 +1,6 @@
 #include "mainwindow/frmMain.h"
 
-#include "mainwindow/ColoriScheda.h"
+#include "mainwindow/AspettoScheda.h"
 
 #include <QColor>
 #include <QFont>
@@ -49,13 +49,13 @@ void didascalia(Label& l, const QString& testo, int x, int y, int larghezza, int
 
 void valoreGara(Label& l, int x, int y, int larghezza) {
     l.Move(x, y, larghezza, kAltezzaVoce);
-    l.setForeColor(kBluValori);
+    l.setForeColor(principale::kBluValori);
     l.setVisible(false);
 }
 
 // A box, in twips, that holds the text in the captions' font with its margins.
 int twipsPerTesto(const QFontMetrics& metrica, const QString& testo) {
-    return (metrica.horizontalAdvance(testo) + 2 * kMargineOrizzontale + 1) * kTwipsPerPixel;
+    return (metrica.horizontalAdvance(testo) + 2 * kMargineOrizzontale + 1) * vb::kTwipsPerPixel;
 }
 
 } // namespace
@@ -75,7 +75,7 @@ void frmMain::disponiPannelloGara() {
 
     // The boxes take the size of their longest words, whatever the screen's fonts.
     const QFontMetrics metrica(fontDidascalia(*pctCalGara.widget()));
-    const int altezza = (metrica.height() + 2 * kMargineVerticale) * kTwipsPerPixel;
+    const int altezza = (metrica.height() + 2 * kMargineVerticale) * vb::kTwipsPerPixel;
     int larghezza = 0;
     for (const auto& v : voci)
         larghezza = std::max(larghezza, twipsPerTesto(metrica, QString::fromUtf8(v.testo)));
