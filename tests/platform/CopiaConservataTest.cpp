@@ -86,9 +86,6 @@ TEST_F(CopiaConservataTest, SenzaCollegamentiUnaCopiaDiPrimaResta) {
     EXPECT_EQ(fileNellaCartella().size(), 3);
 }
 
-// The cases print by their names (NomeDelCaso.h), found from this namespace.
-using ::PrintTo;
-
 // A system call of the copy failing as a disk makes it fail.
 struct CasoGuastoCopia {
     const char* nome;

@@ -148,9 +148,6 @@ TEST_F(FileDiSolaLettura, IlRootLoSostituisceComePrima) {
 
 namespace {
 
-// The cases print by their names (NomeDelCaso.h), found from this namespace.
-using ::PrintTo;
-
 // A system call of the save failing as a disk makes it fail: the error the
 // program reports and whether the file already holds the new bytes.
 struct CasoGuastoSalvataggio {
