@@ -16,9 +16,9 @@
 #include "mainwindow/frmMain.h"
 #include "platform/App.h"
 #include "platform/FileSequenziale.h"
-#include "platform/qt/GestoreFocus.h"
-#include "platform/qt/Italiano.h"
-#include "platform/qt/QtServizi.h"
+#include "platform_widgets/GestoreFocus.h"
+#include "platform_widgets/Italiano.h"
+#include "platform_widgets/QtServizi.h"
 
 #include <QApplication>
 #include <QDir>

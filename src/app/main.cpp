@@ -1,10 +1,10 @@
 #include "app/Schermo.h"
 #include "mainwindow/frmMain.h"
 #include "platform/IstanzaUnica.h"
-#include "platform/qt/Finestre.h"
-#include "platform/qt/GestoreFocus.h"
-#include "platform/qt/Italiano.h"
-#include "platform/qt/QtServizi.h"
+#include "platform_widgets/Finestre.h"
+#include "platform_widgets/GestoreFocus.h"
+#include "platform_widgets/Italiano.h"
+#include "platform_widgets/QtServizi.h"
 
 #include <QApplication>
 #include <cstdio>

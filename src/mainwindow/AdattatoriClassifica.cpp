@@ -1,7 +1,7 @@
 #include "mainwindow/AdattatoriClassifica.h"
 
-#include "platform/qt/ListBox.h"
-#include "platform/qt/ListView.h"
+#include "platform_widgets/ListBox.h"
+#include "platform_widgets/ListView.h"
 
 #include <QWidget> // the controls' headers use it complete
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/qt/CommandButton.h"
-#include "platform/qt/Form.h"
-#include "platform/qt/PictureBox.h"
+#include "platform_widgets/CommandButton.h"
+#include "platform_widgets/Form.h"
+#include "platform_widgets/PictureBox.h"
 
 // The About window. It belongs to no other window: it stays open after the
 // main window has closed, until its O.K. button is clicked.

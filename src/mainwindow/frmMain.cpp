@@ -2,7 +2,7 @@
 
 #include "data/Module1.h"
 #include "platform/GestioneErrori.h"
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/Finestre.h"
 #include "statistics/frmGrafici.h"
 #include "statistics/frmRicercheStatistiche.h"
 #include "statistics/frmStatistiche1.h"

@@ -5,7 +5,7 @@
 #include "data/Module1.h"
 #include "mainwindow/AdattatoriClassifica.h"
 #include "platform/GestioneErrori.h"
-#include "platform/qt/CodiceCarattere.h"
+#include "platform_widgets/CodiceCarattere.h"
 
 using namespace Module1;
 

@@ -1,6 +1,6 @@
 #include "mainwindow/frmMain.h"
 
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/Finestre.h"
 #include "races/frmCalendario.h"
 
 void frmMain::collegaGare() {

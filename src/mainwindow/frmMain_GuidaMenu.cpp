@@ -4,7 +4,7 @@
 #include "platform/Guida.h"
 #include "platform/MessageBox.h"
 #include "platform/RuntimeError.h"
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/Finestre.h"
 
 namespace {
 

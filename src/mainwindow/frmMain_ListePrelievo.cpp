@@ -7,9 +7,9 @@
 #include "platform/GestioneErrori.h"
 #include "platform/MessageBox.h"
 #include "platform/VbRuntime.h"
-#include "platform/qt/CodiceCarattere.h"
-#include "platform/qt/PopupMenu.h"
-#include "platform/qt/TastiMouse.h"
+#include "platform_widgets/CodiceCarattere.h"
+#include "platform_widgets/PopupMenu.h"
+#include "platform_widgets/TastiMouse.h"
 #include "races/frmDesPercorso.h"
 
 using namespace Module1;

@@ -1,6 +1,6 @@
 #include "mainwindow/frmMain.h"
 
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/Finestre.h"
 #include "statistics/frmRicercheStatistiche.h"
 
 // The search reads the year as stored, so the card goes into its record first.

@@ -2,7 +2,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/GestioneErrori.h"
-#include "platform/qt/CodiceCarattere.h"
+#include "platform_widgets/CodiceCarattere.h"
 
 namespace {
 constexpr int kPrimaNota = 3;

@@ -8,7 +8,7 @@
 
 #include "races/frmDesPercorso.h"
 
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/Finestre.h"
 
 using namespace Module1;
 

@@ -3,7 +3,7 @@
 #include "data/Module1.h"
 #include "data/Statistiche.h"
 #include "platform/GestioneErrori.h"
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/Finestre.h"
 #include "statistics/frmStatistiche1.h"
 
 using namespace Module1;

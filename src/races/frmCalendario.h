@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/qt/CommandButton.h"
-#include "platform/qt/Evento.h"
-#include "platform/qt/Form.h"
-#include "platform/qt/Label.h"
-#include "platform/qt/Shape.h"
-#include "platform/qt/TextBox.h"
-#include "platform/qt/UpDown.h"
+#include "platform_widgets/CommandButton.h"
+#include "platform_widgets/Evento.h"
+#include "platform_widgets/Form.h"
+#include "platform_widgets/Label.h"
+#include "platform_widgets/Shape.h"
+#include "platform_widgets/TextBox.h"
+#include "platform_widgets/UpDown.h"
 
 #include <array>
 #include <cstdint>

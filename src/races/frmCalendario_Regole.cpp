@@ -3,7 +3,7 @@
 #include "data/Testi.h"
 #include "platform/MessageBox.h"
 #include "platform/VbRuntime.h"
-#include "platform/qt/CodiceCarattere.h"
+#include "platform_widgets/CodiceCarattere.h"
 
 // The boxes only hold text: Gare takes the page when it is stored, with the
 // dates corrected there. Nothing here marks the calendar changed: changes are

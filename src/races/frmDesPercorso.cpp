@@ -5,8 +5,8 @@
 #include "platform/GestioneErrori.h"
 #include "platform/MessageBox.h"
 #include "platform/VbRuntime.h"
-#include "platform/qt/Allineamento.h"
-#include "platform/qt/CodiceCarattere.h"
+#include "platform_widgets/Allineamento.h"
+#include "platform_widgets/CodiceCarattere.h"
 
 #include <QColor>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/qt/Evento.h"
-#include "platform/qt/Form.h"
-#include "platform/qt/Label.h"
-#include "platform/qt/TextBox.h"
+#include "platform_widgets/Evento.h"
+#include "platform_widgets/Form.h"
+#include "platform_widgets/Label.h"
+#include "platform_widgets/TextBox.h"
 
 #include <QString>
 #include <array>

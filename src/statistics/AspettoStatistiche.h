@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/qt/Controllo.h"
-#include "platform/qt/Shape.h"
+#include "platform_widgets/Controllo.h"
+#include "platform_widgets/Shape.h"
 
 #include <QColor>
 

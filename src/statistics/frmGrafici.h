@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/VbArray.h"
-#include "platform/qt/CommandButton.h"
-#include "platform/qt/Form.h"
-#include "platform/qt/Grafico.h"
-#include "platform/qt/Shape.h"
+#include "platform_widgets/CommandButton.h"
+#include "platform_widgets/Form.h"
+#include "platform_widgets/Grafico.h"
+#include "platform_widgets/Shape.h"
 
 #include <QString>
 

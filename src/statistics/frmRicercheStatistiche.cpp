@@ -4,8 +4,8 @@
 #include "platform/GestioneErrori.h"
 #include "platform/MessageBox.h"
 #include "platform/VbRuntime.h"
-#include "platform/qt/CodiceCarattere.h"
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/CodiceCarattere.h"
+#include "platform_widgets/Finestre.h"
 #include "statistics/frmGrafici.h"
 
 frmRicercheStatistiche::frmRicercheStatistiche() : Form(QStringLiteral("frmRicercheStatistiche")) {

@@ -1,6 +1,6 @@
 #include "statistics/frmRicercheStatistiche.h"
 
-#include "platform/qt/Allineamento.h"
+#include "platform_widgets/Allineamento.h"
 #include "statistics/AspettoStatistiche.h"
 
 #include <QBrush>

@@ -3,8 +3,8 @@
 #include "data/Giorni.h"
 #include "data/Module1.h"
 #include "platform/GestioneErrori.h"
-#include "platform/qt/CodiceCarattere.h"
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/CodiceCarattere.h"
+#include "platform_widgets/Finestre.h"
 #include "statistics/AspettoStatistiche.h"
 #include "statistics/frmGrafici.h"
 

@@ -3,12 +3,12 @@
 #include "data/ClassificaValore.h"
 #include "data/ListaOrdinata.h"
 #include "data/Statistiche.h"
-#include "platform/qt/CommandButton.h"
-#include "platform/qt/Form.h"
-#include "platform/qt/Label.h"
-#include "platform/qt/ListBox.h"
-#include "platform/qt/ListView.h"
-#include "platform/qt/Shape.h"
+#include "platform_widgets/CommandButton.h"
+#include "platform_widgets/Form.h"
+#include "platform_widgets/Label.h"
+#include "platform_widgets/ListBox.h"
+#include "platform_widgets/ListView.h"
+#include "platform_widgets/Shape.h"
 
 #include <QString>
 #include <cstdint>

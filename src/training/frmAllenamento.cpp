@@ -8,8 +8,8 @@
 #include "platform/GestioneErrori.h"
 #include "platform/MessageBox.h"
 #include "platform/VbRuntime.h"
-#include "platform/qt/Finestre.h"
-#include "platform/qt/PopupMenu.h"
+#include "platform_widgets/Finestre.h"
+#include "platform_widgets/PopupMenu.h"
 #include "training/AspettoTabella.h"
 #include "training/frmTabAllenamenti.h"
 

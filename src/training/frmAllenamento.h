@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/DialogoFile.h"
-#include "platform/qt/CommandButton.h"
-#include "platform/qt/Evento.h"
-#include "platform/qt/Form.h"
-#include "platform/qt/Label.h"
-#include "platform/qt/Menu.h"
-#include "platform/qt/Shape.h"
-#include "platform/qt/TextBox.h"
+#include "platform_widgets/CommandButton.h"
+#include "platform_widgets/Evento.h"
+#include "platform_widgets/Form.h"
+#include "platform_widgets/Label.h"
+#include "platform_widgets/Menu.h"
+#include "platform_widgets/Shape.h"
+#include "platform_widgets/TextBox.h"
 
 #include <QColor>
 #include <QString>

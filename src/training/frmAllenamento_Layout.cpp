@@ -1,7 +1,7 @@
 #include "training/AspettoTabella.h"
 #include "training/frmAllenamento.h"
 
-#include "platform/qt/Allineamento.h"
+#include "platform_widgets/Allineamento.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 #include "platform/GestioneErrori.h"
 #include "platform/MessageBox.h"
 #include "platform/VbRuntime.h"
-#include "platform/qt/CodiceCarattere.h"
+#include "platform_widgets/CodiceCarattere.h"
 #include "training/AspettoTabella.h"
 
 #include <optional>

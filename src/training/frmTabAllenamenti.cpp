@@ -7,7 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/GestioneErrori.h"
 #include "platform/MessageBox.h"
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/Finestre.h"
 #include "training/AspettoTabella.h"
 #include "training/frmAllenamento.h"
 

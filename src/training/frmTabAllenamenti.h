@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/qt/CommandButton.h"
-#include "platform/qt/Evento.h"
-#include "platform/qt/FileListBox.h"
-#include "platform/qt/Form.h"
-#include "platform/qt/Shape.h"
+#include "platform_widgets/CommandButton.h"
+#include "platform_widgets/Evento.h"
+#include "platform_widgets/FileListBox.h"
+#include "platform_widgets/Form.h"
+#include "platform_widgets/Shape.h"
 
 #include <QString>
 #include <array>

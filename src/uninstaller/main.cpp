@@ -1,4 +1,4 @@
-#include "platform/qt/QtServizi.h"
+#include "platform_widgets/QtServizi.h"
 #include "uninstaller/Global.h"
 #include "uninstaller/SistemaReale.h"
 

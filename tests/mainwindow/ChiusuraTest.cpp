@@ -3,7 +3,7 @@
 #include "SenzaScavalcarePermessi.h"
 #include "data/Giorni.h"
 #include "data/Module1.h"
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/Finestre.h"
 #include "races/frmCalendario.h"
 #include "statistics/frmStatistiche1.h"
 

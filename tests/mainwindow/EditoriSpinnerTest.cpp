@@ -3,7 +3,7 @@
 #include "SchedaAperta.h"
 #include "data/Giorni.h"
 #include "data/Module1.h"
-#include "platform/qt/GestoreFocus.h"
+#include "platform_widgets/GestoreFocus.h"
 
 #include <QFile>
 #include <QPoint>

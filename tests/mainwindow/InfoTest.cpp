@@ -1,8 +1,8 @@
 #include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
 #include "mainwindow/frmInfo.h"
-#include "platform/qt/Finestre.h"
-#include "platform/qt/GestoreFocus.h"
+#include "platform_widgets/Finestre.h"
+#include "platform_widgets/GestoreFocus.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "SchedaAperta.h"
 #include "data/Giorni.h"
 #include "data/Module1.h"
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/Finestre.h"
 #include "statistics/frmRicercheStatistiche.h"
 
 #include <QCoreApplication>

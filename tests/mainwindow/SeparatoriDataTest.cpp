@@ -1,6 +1,6 @@
 #include "ProgrammaTemporaneo.h"
 #include "platform/MessageBox.h"
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/Finestre.h"
 #include "races/frmCalendario.h"
 #include "training/frmAllenamento.h"
 #include "training/frmTabAllenamenti.h"

@@ -5,7 +5,7 @@
 #include "TestoPdf.h"
 #include "data/Giorni.h"
 #include "data/Module1.h"
-#include "platform/qt/StampanteQt.h"
+#include "platform_widgets/StampanteQt.h"
 
 #include <ostream>
 

@@ -3,7 +3,7 @@
 #include "SchedaAperta.h"
 #include "data/CalendarioGare.h"
 #include "data/Module1.h"
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/Finestre.h"
 #include "races/frmCalendario.h"
 
 #include <QTest>

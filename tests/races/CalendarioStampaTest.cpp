@@ -1,7 +1,7 @@
 #include "CalendarioAperto.h"
 #include "PaginaStampata.h"
 #include "TestoPdf.h"
-#include "platform/qt/StampanteQt.h"
+#include "platform_widgets/StampanteQt.h"
 
 #include <ostream>
 

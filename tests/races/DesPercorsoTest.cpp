@@ -2,7 +2,7 @@
 #include "data/ListePercorso.h"
 #include "data/Module1.h"
 #include "platform/MessageBox.h"
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/Finestre.h"
 #include "races/frmDesPercorso.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "DiarioStatistiche.h"
 #include "Finti.h"
 #include "data/Statistiche.h"
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/Finestre.h"
 #include "statistics/frmStatistiche1.h"
 
 #include <gtest/gtest.h>

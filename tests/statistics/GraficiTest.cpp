@@ -4,8 +4,8 @@
 #include "data/Module1.h"
 #include "data/Statistiche.h"
 #include "platform/MessageBox.h"
-#include "platform/qt/Finestre.h"
-#include "platform/qt/StampanteQt.h"
+#include "platform_widgets/Finestre.h"
+#include "platform_widgets/StampanteQt.h"
 #include "statistics/frmGrafici.h"
 
 #include <QClipboard>

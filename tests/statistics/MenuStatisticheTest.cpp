@@ -2,7 +2,7 @@
 #include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
 #include "data/Module1.h"
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/Finestre.h"
 #include "statistics/frmStatistiche1.h"
 
 using namespace Module1;

@@ -3,7 +3,7 @@
 #include "DiarioStatistiche.h"
 #include "Finti.h"
 #include "NomeDelCaso.h"
-#include "platform/qt/Finestre.h"
+#include "platform_widgets/Finestre.h"
 #include "statistics/frmGrafici.h"
 #include "statistics/frmRicercheStatistiche.h"
 

@@ -1,8 +1,8 @@
 #include "DiarioStatistiche.h"
 #include "Finti.h"
 #include "platform/MessageBox.h"
-#include "platform/qt/Finestre.h"
-#include "platform/qt/GestoreFocus.h"
+#include "platform_widgets/Finestre.h"
+#include "platform_widgets/GestoreFocus.h"
 #include "statistics/frmRicercheStatistiche.h"
 
 #include <QApplication>

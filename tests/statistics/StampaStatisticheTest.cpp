@@ -1,7 +1,7 @@
 #include "FinestraStatistiche.h"
 #include "PaginaStampata.h"
 #include "data/Module1.h"
-#include "platform/qt/StampanteQt.h"
+#include "platform_widgets/StampanteQt.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "data/Giorni.h"
 #include "mainwindow/frmMain.h"
-#include "platform/qt/ListBox.h"
+#include "platform_widgets/ListBox.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/Controllo.h"
+#include "platform_widgets/Controllo.h"
 
 #include <QEvent>
 #include <QObject>

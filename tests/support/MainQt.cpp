@@ -1,4 +1,4 @@
-#include "platform/qt/GestoreFocus.h"
+#include "platform_widgets/GestoreFocus.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "AiutiFinestra.h"
 #include "TabelleAperte.h"
-#include "platform/qt/TastiMouse.h"
+#include "platform_widgets/TastiMouse.h"
 
 using namespace Module1;
 

@@ -1,7 +1,7 @@
 #include "PaginaStampata.h"
 #include "TabelleAperte.h"
 #include "TestoPdf.h"
-#include "platform/qt/StampanteQt.h"
+#include "platform_widgets/StampanteQt.h"
 
 #include <tuple>
 #include <vector>

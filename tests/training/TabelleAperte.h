@@ -4,8 +4,8 @@
 #include "data/Module1.h"
 #include "data/Tabella.h"
 #include "data/TabellaPannello.h"
-#include "platform/qt/Finestre.h"
-#include "platform/qt/TastiMouse.h"
+#include "platform_widgets/Finestre.h"
+#include "platform_widgets/TastiMouse.h"
 #include "training/frmAllenamento.h"
 #include "training/frmTabAllenamenti.h"
 

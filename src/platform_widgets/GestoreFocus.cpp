@@ -1,0 +1,125 @@
+#include "platform_widgets/GestoreFocus.h"
+
+#include "platform/MessageBox.h"
+#include "platform/RuntimeError.h"
+#include "platform_widgets/Controllo.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+Controllo* g_corrente = nullptr;
+// The control whose GotFocus is still to come while the LostFocus of the
+// previous one runs.
+Controllo* g_inArrivo = nullptr;
+
+// Qt gives the focus back this way when a message box, a dialog or a pop-up
+// menu closes, and to the remembered widget of a window brought to the front.
+// Only the latter is a move: the focus passes to another window of ours.
+bool eUnRitorno(Qt::FocusReason motivo, const Controllo* controllo) {
+    if (motivo == Qt::PopupFocusReason) return true;
+    if (motivo != Qt::ActiveWindowFocusReason) return false;
+    return g_corrente && g_corrente->widget()->window() == controllo->widget()->window();
+}
+
+// The widget whose focus was refused by a Validate: the mouse press that
+// tried to enter it, and its release, do nothing.
+QPointer<QWidget> g_clicRifiutato;
+
+bool eUnClic(QEvent::Type tipo) {
+    return tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease ||
+           tipo == QEvent::MouseButtonDblClick;
+}
+
+bool contieneFocus(const QWidget* widget) {
+    const QWidget* f = QApplication::focusWidget();
+    return f && (f == widget || widget->isAncestorOf(f));
+}
+
+class FiltroFocus : public QObject {
+public:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (eUnClic(evento->type()) && g_clicRifiutato && oggetto->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(oggetto);
+            if (w == g_clicRifiutato || g_clicRifiutato->isAncestorOf(w)) {
+                if (evento->type() == QEvent::MouseButtonRelease) g_clicRifiutato = nullptr;
+                return true;
+            }
+        }
+        if (evento->type() != QEvent::FocusIn || !oggetto->isWidgetType()) return false;
+        const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
+        Controllo* controllo = Controllo::di(static_cast<QWidget*>(oggetto));
+        if (!controllo || !controllo->Visible() || !controllo->puoAvereFocus()) return false;
+        if (eUnRitorno(motivo, controllo)) return false;
+        bool spostato = true;
+        try {
+            spostato = GestoreFocus::sposta(controllo);
+        } catch (const RuntimeError& e) {
+            MsgBox(rapportoErrore(controllo->Name(), e));
+        }
+        if (!spostato) {
+            // Qt has already moved its focus: give it back, and let the
+            // click that caused the move do nothing.
+            if (motivo == Qt::MouseFocusReason) g_clicRifiutato = controllo->widget();
+            if (Controllo* rimasto = GestoreFocus::attuale())
+                rimasto->widget()->setFocus(Qt::OtherFocusReason);
+        } else if (GestoreFocus::attuale() == controllo && controllo->Visible() &&
+                   !contieneFocus(controllo->widget())) {
+            // A LostFocus handler may have hidden and shown again the control
+            // being entered, which takes Qt's focus away from it.
+            controllo->widget()->setFocus(motivo);
+        }
+        // When the focus has left the widget while the handlers ran (a refused
+        // move, a message box), this entry is stale: a text box that took it
+        // would show a caret of its own while the keys go elsewhere.
+        return QApplication::focusWidget() != oggetto;
+    }
+};
+
+} // namespace
+
+Controllo* GestoreFocus::attuale() {
+    return g_corrente;
+}
+
+bool GestoreFocus::sposta(Controllo* nuovo) {
+    if (nuovo == g_corrente) return true;
+    Controllo* vecchio = g_corrente;
+    if (vecchio && nuovo && nuovo->CausesValidation() && vecchio->Validate.connesso()) {
+        bool Cancel = false;
+        vecchio->Validate(Cancel);
+        if (Cancel) return false;
+    }
+    // A control that a LostFocus handler leaves again at once never had the
+    // focus: it gets neither GotFocus nor LostFocus.
+    const bool vecchioArrivato = vecchio != g_inArrivo;
+    Controllo* inArrivoPrima = g_inArrivo;
+    g_corrente = nuovo;
+    g_inArrivo = nuovo;
+    try {
+        if (vecchio && vecchioArrivato) vecchio->LostFocus();
+    } catch (...) {
+        g_inArrivo = inArrivoPrima;
+        throw;
+    }
+    g_inArrivo = inArrivoPrima;
+    // A LostFocus handler may itself have moved the focus on.
+    if (nuovo && g_corrente == nuovo) nuovo->GotFocus();
+    return true;
+}
+
+void GestoreFocus::dimentica(Controllo* controllo) {
+    if (g_corrente == controllo) g_corrente = nullptr;
+    if (g_inArrivo == controllo) g_inArrivo = nullptr;
+}
+
+void GestoreFocus::installa() {
+    static FiltroFocus filtro;
+    static bool installato = false;
+    if (installato || !qApp) return;
+    qApp->installEventFilter(&filtro);
+    installato = true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform_widgets/Allineamento.h"
+#include "platform_widgets/Controllo.h"
+#include "platform_widgets/TastiMouse.h"
+
+class QLabel;
+class QWidget;
+
+// A caption that the user cannot edit. The caption is shown whole, wrapped at
+// blanks when it is wider than the label; a click raises Click when the left
+// button is released over the label, a double click raises DblClick.
+class Label : public Controllo {
+public:
+    Label(QWidget* genitore, const QString& nome);
+
+    QString Caption() const;
+    void setCaption(const QString& testo);
+    int Alignment() const { return allineamento_; }
+    void setAlignment(int allineamento);
+    // 0 transparent, 1 opaque with the back colour.
+    void setBackStyle(int stile);
+
+    Evento<> Click;
+    Evento<> DblClick;
+    Evento<int> MouseUp; // the button released: vb::TastoSinistro, ...
+
+private:
+    friend class EtichettaQt;
+    QLabel* etichetta() const;
+
+    int allineamento_ = vb::AllineaSinistra;
+};

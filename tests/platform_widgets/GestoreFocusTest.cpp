@@ -1,0 +1,207 @@
+#include "platform_widgets/GestoreFocus.h"
+#include "Finti.h"
+#include "platform/RuntimeError.h"
+#include "platform_widgets/CommandButton.h"
+#include "platform_widgets/Label.h"
+#include "platform_widgets/TextBox.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A shown, active window with three controls; every focus event is logged as
+// "name+" (GotFocus) or "name-" (LostFocus).
+class FocusTest : public testing::Test {
+protected:
+    QWidget finestra;
+    TextBox a{&finestra, QStringLiteral("a")};
+    TextBox b{&finestra, QStringLiteral("b")};
+    CommandButton c{&finestra, QStringLiteral("c")};
+    QStringList log;
+
+    void SetUp() override {
+        for (Controllo* x : {static_cast<Controllo*>(&a), static_cast<Controllo*>(&b),
+                             static_cast<Controllo*>(&c)}) {
+            x->GotFocus.connetti([this, x] { log << x->Name() + u'+'; });
+            x->LostFocus.connetti([this, x] { log << x->Name() + u'-'; });
+        }
+        a.Move(0, 0, 1500, 300);
+        b.Move(0, 450, 1500, 300);
+        c.Move(0, 900, 1500, 300);
+        finestra.resize(200, 100);
+        finestra.show();
+        QApplication::setActiveWindow(&finestra);
+        a.SetFocus();
+        log.clear();
+    }
+
+    static void entra(Controllo& x, Qt::FocusReason motivo) {
+        QFocusEvent evento(QEvent::FocusIn, motivo);
+        QApplication::sendEvent(x.widget(), &evento);
+    }
+};
+
+TEST_F(FocusTest, OgniSpostamentoTraControlliDaPerdutoEPoiPreso) {
+    const std::vector<std::pair<const char*, std::function<void()>>> modi = {
+        {"clic", [this] { QTest::mouseClick(b.widget(), Qt::LeftButton); }},
+        {"tab", [this] { QTest::keyClick(a.widget(), Qt::Key_Tab); }},
+        {"codice", [this] { b.SetFocus(); }},
+    };
+    for (const auto& [nome, sposta] : modi) {
+        SCOPED_TRACE(nome);
+        a.SetFocus();
+        log.clear();
+        sposta();
+        EXPECT_EQ(log, QStringList({"a-", "b+"}));
+        EXPECT_EQ(GestoreFocus::attuale(), &b);
+        EXPECT_EQ(QApplication::focusWidget(), b.widget());
+    }
+}
+
+TEST_F(FocusTest, SulloStessoControlloNessunEvento) {
+    a.SetFocus();
+    QTest::mouseClick(a.widget(), Qt::LeftButton);
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(FocusTest, MessaggiDialoghiEMenuNonSpostanoIlFocus) {
+    // A dialog takes the keyboard, then gives it back to the window.
+    QDialog dialogo;
+    QPushButton ok(&dialogo);
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    ok.setFocus(Qt::OtherFocusReason);
+    QApplication::setActiveWindow(&finestra);
+    // A pop-up menu hands the focus back to where it was, or elsewhere.
+    entra(b, Qt::PopupFocusReason);
+    entra(a, Qt::ActiveWindowFocusReason);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(GestoreFocus::attuale(), &a);
+}
+
+TEST_F(FocusTest, IlFocusPassaAUnAltraFinestraDelProgramma) {
+    QWidget altra;
+    TextBox d(&altra, QStringLiteral("d"));
+    d.GotFocus.connetti([this] { log << QStringLiteral("d+"); });
+    altra.show();
+    QApplication::setActiveWindow(&altra);
+    EXPECT_EQ(log, QStringList({"a-", "d+"}));
+    log.clear();
+    QApplication::setActiveWindow(&finestra);
+    EXPECT_EQ(log, QStringList({"a+"}));
+}
+
+TEST_F(FocusTest, NascondereIlControlloConIlFocusNonLoSposta) {
+    b.SetFocus();
+    b.KeyPress.connetti([this](int&) { b.setVisible(false); });
+    log.clear();
+    QTest::keyClick(b.widget(), Qt::Key_Escape);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(GestoreFocus::attuale(), &b);
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    c.SetFocus();
+    EXPECT_EQ(log, QStringList({"b-", "c+"}));
+}
+
+TEST_F(FocusTest, FocusSuUnControlloCheNonPuoAverloEErrore5) {
+    Label etichetta(&finestra, QStringLiteral("lbl"));
+    b.setVisible(false);
+    c.setEnabled(false);
+    for (Controllo* x : std::initializer_list<Controllo*>{&b, &c, &etichetta}) {
+        SCOPED_TRACE(x->Name().toStdString());
+        try {
+            x->SetFocus();
+            ADD_FAILURE() << "nessun errore";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number, 5);
+        }
+    }
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(GestoreFocus::attuale(), &a);
+}
+
+TEST_F(FocusTest, UnControlloLasciatoSubitoNonRiceveEventi) {
+    // a's LostFocus sends the focus on to c: b never had it.
+    a.LostFocus.connetti([this] { c.SetFocus(); });
+    QTest::mouseClick(b.widget(), Qt::LeftButton);
+    EXPECT_EQ(log, QStringList({"a-", "c+"}));
+    EXPECT_EQ(GestoreFocus::attuale(), &c);
+    EXPECT_EQ(QApplication::focusWidget(), c.widget());
+}
+
+TEST_F(FocusTest, IlControlloNascostoERimostratoDaUnGestoreTieneIlFocus) {
+    // An editor that closes on LostFocus hides its list, which shows itself
+    // again on GotFocus: the click into the list leaves the keyboard there.
+    a.LostFocus.connetti([this] { b.setVisible(false); });
+    b.GotFocus.connetti([this] { b.setVisible(true); });
+    QTest::mouseClick(b.widget(), Qt::LeftButton);
+    EXPECT_EQ(log, QStringList({"a-", "b+"}));
+    EXPECT_EQ(QApplication::focusWidget(), b.widget());
+}
+
+TEST_F(FocusTest, UnErroreNonRaccoltoInUnGestoreVieneSegnalato) {
+    ServiziFinti servizi;
+    b.GotFocus.connetti([] { sollevaErrore(Err::IndiceFuori); });
+    QTest::mouseClick(b.widget(), Qt::LeftButton);
+    EXPECT_EQ(servizi.messaggi.prompts(),
+              QStringList({"b - ERRORE : 9 Indice non incluso nell'intervallo"}));
+    EXPECT_EQ(GestoreFocus::attuale(), &b);
+}
+
+} // namespace
+
+namespace {
+
+// a refuses to be left with Validate: the focus stays, and the click on the
+// button that tried to take it is not carried out.
+TEST_F(FocusTest, ValidateCheRifiutaTieneIlFocusEAnnullaIlClic) {
+    int convalide = 0;
+    bool rifiuta = true;
+    a.Validate.connetti([&](bool& Cancel) {
+        ++convalide;
+        Cancel = rifiuta;
+    });
+    int clic = 0;
+    c.Click.connetti([&] { ++clic; });
+    const std::vector<std::pair<const char*, std::function<void()>>> modi = {
+        {"clic", [this] { QTest::mouseClick(c.widget(), Qt::LeftButton); }},
+        {"tab", [this] { QTest::keyClick(a.widget(), Qt::Key_Tab); }},
+        {"codice", [this] { b.SetFocus(); }},
+    };
+    for (const auto& [nome, sposta] : modi) {
+        SCOPED_TRACE(nome);
+        convalide = 0;
+        sposta();
+        EXPECT_EQ(convalide, 1);
+        EXPECT_TRUE(log.isEmpty());
+        EXPECT_EQ(GestoreFocus::attuale(), &a);
+        EXPECT_EQ(QApplication::focusWidget(), a.widget());
+    }
+    EXPECT_EQ(clic, 0);
+    // Accepted, the same click moves the focus and is carried out.
+    rifiuta = false;
+    QTest::mouseClick(c.widget(), Qt::LeftButton);
+    EXPECT_EQ(log, QStringList({"a-", "c+"}));
+    EXPECT_EQ(clic, 1);
+}
+
+TEST_F(FocusTest, UnControlloSenzaCausesValidationNonFaConvalidare) {
+    int convalide = 0;
+    a.Validate.connetti([&](bool& Cancel) {
+        ++convalide;
+        Cancel = true;
+    });
+    b.setCausesValidation(false);
+    QTest::mouseClick(b.widget(), Qt::LeftButton);
+    EXPECT_EQ(convalide, 0);
+    EXPECT_EQ(GestoreFocus::attuale(), &b);
+}
+
+} // namespace
