@@ -29,21 +29,12 @@
 // lists, the year-to-date counters, the training and race panels and the menus.
 // Its members are defined in frmMain.cpp and in the frmMain_<Topic>.cpp file
 // named at the head of each section below.
-class frmMain : public Form {
-public:
-    frmMain();
-    ~frmMain() override;
-
-    // Refreshes everything that hangs on DataCorrente.
-    void Data();
-
-    // Window state.
-    QDate DataMinima;
-    QDate DataMassima;
+// The window's state that start-up resets, with its reset values; "Apri" and
+// "Nuovo" keep a copy over a command that may be cancelled.
+struct StatoFinestra {
     int16_t Giorno = 1;
     int16_t Mese = 1;
     int16_t Anno = 1;
-    int16_t LunghezzaNota = 0;
     int16_t NoteAperte = 0;
     int16_t ListaAttiva = 0;
     int16_t UltimoPeso = 0;
@@ -53,6 +44,20 @@ public:
     QString NomeFile;
     QString NomeDiario;
     QString RisultatoDir;
+};
+
+class frmMain : public Form, public StatoFinestra {
+public:
+    frmMain();
+    ~frmMain() override;
+
+    // Refreshes everything that hangs on DataCorrente.
+    void Data();
+
+    // Window state, beside StatoFinestra's.
+    QDate DataMinima;
+    QDate DataMassima;
+    int16_t LunghezzaNota = 0;
     int16_t NuovoAnnullato = 0;
     QString HelpFile;
     CommonDialog dlgCommonDialog;
@@ -436,6 +441,7 @@ private:
     // The card's fields into a record; Giorno and Data are left alone.
     void copiaScheda(RecordGiorno& g);
     void impostaMetri(int metri);
+    void azzeraTempoKm();
 
     void disponiControlli();
     void costruisciMenu();

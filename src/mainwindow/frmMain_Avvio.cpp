@@ -20,18 +20,7 @@ void frmMain::AzzeraStatoFinestra() {
     AzzeraScalariCondivisi();
     DataMinima = QDate(2001, 1, 1);
     DataMassima = QDate(2099, 12, 31);
-    Giorno = 1;
-    Mese = 1;
-    Anno = 1;
-    NoteAperte = 0;
-    ListaAttiva = 0;
-    UltimoPeso = 0;
-    KmPercorsi = 0;
-    GiorniCorseAnno = 0;
-    NumGare = 0;
-    NomeFile.clear();
-    NomeDiario.clear();
-    RisultatoDir.clear();
+    static_cast<StatoFinestra&>(*this) = StatoFinestra{};
     NuovoAnnullato = 0;
 }
 

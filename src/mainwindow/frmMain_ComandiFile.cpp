@@ -67,73 +67,17 @@ bool eAnnullamento(const RuntimeError& e) {
 // cancelled, the save target included, so that a cancelled command leaves the
 // diary, its path and its data folder belonging together.
 struct StatoDiario {
-    int16_t TabellaNonSalvata;
-    QString TabellaScelta;
-    int16_t FileModificato;
-    int16_t GiornoAnno;
-    QString TabellaAttiva;
-    QString PercorsoCorrente;
-    QString CartellaDati;
-    int16_t RigaTabella;
-    int16_t UltimoPeso;
-    int32_t KmPercorsi;
-    int16_t GiorniCorseAnno;
-    int16_t NumGare;
-    int16_t NoteAperte;
-    int16_t ListaAttiva;
-    int16_t Giorno;
-    int16_t Mese;
-    int16_t Anno;
-    QString NomeFile;
-    QString NomeDiario;
-    QString RisultatoDir;
+    Module1::ScalariDiario diario;
+    StatoFinestra finestra;
     QString Destinazione;
 
     static StatoDiario di(const frmMain& f) {
-        return {Module1::TabellaNonSalvata,
-                Module1::TabellaScelta,
-                Module1::FileModificato,
-                Module1::GiornoAnno,
-                Module1::TabellaAttiva,
-                Module1::PercorsoCorrente,
-                Module1::CartellaDati,
-                Module1::RigaTabella,
-                f.UltimoPeso,
-                f.KmPercorsi,
-                f.GiorniCorseAnno,
-                f.NumGare,
-                f.NoteAperte,
-                f.ListaAttiva,
-                f.Giorno,
-                f.Mese,
-                f.Anno,
-                f.NomeFile,
-                f.NomeDiario,
-                f.RisultatoDir,
-                f.dlgCommonDialog.FileName};
+        return {Module1::Diario, f, f.dlgCommonDialog.FileName};
     }
 
     void rimetti(frmMain& f) const {
-        Module1::TabellaNonSalvata = TabellaNonSalvata;
-        Module1::TabellaScelta = TabellaScelta;
-        Module1::FileModificato = FileModificato;
-        Module1::GiornoAnno = GiornoAnno;
-        Module1::TabellaAttiva = TabellaAttiva;
-        Module1::PercorsoCorrente = PercorsoCorrente;
-        Module1::CartellaDati = CartellaDati;
-        Module1::RigaTabella = RigaTabella;
-        f.UltimoPeso = UltimoPeso;
-        f.KmPercorsi = KmPercorsi;
-        f.GiorniCorseAnno = GiorniCorseAnno;
-        f.NumGare = NumGare;
-        f.NoteAperte = NoteAperte;
-        f.ListaAttiva = ListaAttiva;
-        f.Giorno = Giorno;
-        f.Mese = Mese;
-        f.Anno = Anno;
-        f.NomeFile = NomeFile;
-        f.NomeDiario = NomeDiario;
-        f.RisultatoDir = RisultatoDir;
+        Module1::Diario = diario;
+        static_cast<StatoFinestra&>(f) = finestra;
         f.dlgCommonDialog.FileName = Destinazione;
     }
 };
@@ -177,11 +121,11 @@ void frmMain::mnuFileOpen_Click() {
             AzzeraStatoFinestra();
             impostaDialogo(dlgCommonDialog, QStringLiteral("Apri"), kFiltroApri, kOpzioniApri);
             dlgCommonDialog.ShowOpen();
-            if (stessaCartella(tenuto->NomeFile, dlgCommonDialog.FileName)) {
+            if (stessaCartella(tenuto->finestra.NomeFile, dlgCommonDialog.FileName)) {
                 apriDiario(dlgCommonDialog.FileName);
                 return;
             }
-            dlgCommonDialog.FileName = tenuto->NomeFile;
+            dlgCommonDialog.FileName = tenuto->finestra.NomeFile;
             MsgBox(kNonApribile, vb::Critical);
             ancora = true;
             tenuto->rimetti(*this);
@@ -234,7 +178,7 @@ void frmMain::mnuFileNuovo_Click() {
         if (Annulla == 1) return;
         const StatoDiario tenuto = StatoDiario::di(*this);
         AzzeraStatoFinestra();
-        NuovoFile(tenuto.NomeFile);
+        NuovoFile(tenuto.finestra.NomeFile);
         if (NuovoAnnullato == 1) {
             tenuto.rimetti(*this);
             if (scartate) FileModificato = 1;

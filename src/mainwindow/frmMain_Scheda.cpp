@@ -5,14 +5,87 @@
 #include "platform/GestioneErrori.h"
 #include "platform/VbRuntime.h"
 
+#include <QStringView>
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 using namespace Module1;
 
 namespace {
 constexpr int kMetriMassimiSpinner = 990;
+
+// How a field of the day shows on the card.
+enum class Vista {
+    Testo,  // a value label with the text box that edits it
+    Numero, // a spinner
+    Metri,  // the hundreds and the units spinners of the metres
+    Esito,  // a label the card computes, with what it shows for an empty field
+    Lista,  // the split list, with the per-km time editor that feeds it
+    Note,   // note lines 3 to 10
+};
+
+// One field of the day and the controls that show it: the one list that
+// showing, clearing, storing and comparing the card walk, in the record's order.
+struct CampoScheda {
+    Vista vista;
+    Label frmMain::*etichetta = nullptr;
+    TextBox frmMain::*casella = nullptr;
+    UpDown frmMain::*spinner = nullptr;
+    QString RecordGiorno::*testo = nullptr;
+    int16_t RecordGiorno::*breve = nullptr;
+    int32_t RecordGiorno::*lungo = nullptr;
+    QStringView vuoto = {}; // an Esito's text for an empty field and a cleared card
+    int azzerato = 0;       // a Numero's value on a cleared card
+};
+
+constexpr CampoScheda rigaTesto(Label frmMain::*e, TextBox frmMain::*c, QString RecordGiorno::*t) {
+    return {.vista = Vista::Testo, .etichetta = e, .casella = c, .testo = t};
 }
+constexpr CampoScheda rigaNumero(UpDown frmMain::*s, int16_t RecordGiorno::*b) {
+    return {.vista = Vista::Numero, .spinner = s, .breve = b};
+}
+
+constexpr CampoScheda kCampiScheda[] = {
+    rigaTesto(&frmMain::lblImmisPercorso, &frmMain::txtPercorso, &RecordGiorno::Percorso),
+    rigaTesto(&frmMain::lblImmisLunghezza, &frmMain::txtLunghezza, &RecordGiorno::Lunghezza),
+    rigaNumero(&frmMain::upKM, &RecordGiorno::Km),
+    {.vista = Vista::Metri, .breve = &RecordGiorno::Metri},
+    rigaTesto(&frmMain::lblImmisModo, &frmMain::txtModo, &RecordGiorno::Modo),
+    rigaTesto(&frmMain::lblImmisFondo, &frmMain::txtFondo, &RecordGiorno::Fondo),
+    rigaTesto(&frmMain::lblImmisTipo, &frmMain::txtTipo, &RecordGiorno::Tipo),
+    rigaNumero(&frmMain::upOraInizio, &RecordGiorno::OraInizio),
+    rigaNumero(&frmMain::upMinutiInizio, &RecordGiorno::MinutiInizio),
+    rigaNumero(&frmMain::upSecondiInizio, &RecordGiorno::SecondiInizio),
+    rigaNumero(&frmMain::upOraFine, &RecordGiorno::OraFine),
+    rigaNumero(&frmMain::upMinutiFine, &RecordGiorno::MinutiFine),
+    rigaNumero(&frmMain::upSecondiFine, &RecordGiorno::SecondiFine),
+    {.vista = Vista::Esito,
+     .etichetta = &frmMain::lblOutTempoImpiegato,
+     .testo = &RecordGiorno::TempoImpiegato,
+     .vuoto = u"0:00:00"},
+    {.vista = Vista::Esito,
+     .etichetta = &frmMain::lblOutMediaKM,
+     .testo = &RecordGiorno::MediaKm,
+     .vuoto = u"0:00"},
+    {.vista = Vista::Lista},
+    rigaTesto(&frmMain::lblImmisStagione, &frmMain::txtStagione, &RecordGiorno::Stagione),
+    rigaTesto(&frmMain::lblImmisTempoAtm, &frmMain::txtTempoAtm, &RecordGiorno::TempoAtm),
+    rigaTesto(&frmMain::lblImmisTemperatura, &frmMain::txtTemperatura, &RecordGiorno::Temperatura),
+    {.vista = Vista::Numero,
+     .spinner = &frmMain::upCorridori,
+     .lungo = &RecordGiorno::Corridori,
+     .azzerato = 1},
+    rigaNumero(&frmMain::upPeso, &RecordGiorno::Peso),
+    rigaNumero(&frmMain::upRipetizioni, &RecordGiorno::Ripetizioni),
+    rigaNumero(&frmMain::upRipetizioniDistanza, &RecordGiorno::RipetizioniDistanza),
+    rigaNumero(&frmMain::upRipetizioniQuante, &RecordGiorno::RipetizioniQuante),
+    rigaNumero(&frmMain::upRipetizioniTempi, &RecordGiorno::RipetizioniTempi),
+    {.vista = Vista::Note},
+};
+// Every field of RecordGiorno but the day number and the date.
+static_assert(std::size(kCampiScheda) == 26, "one row for every field the card shows");
+} // namespace
 
 void frmMain::ImpostaDistanza(int km, int metri) {
     upKM.setValue(km);
@@ -44,36 +117,33 @@ void frmMain::AssegnaCampi() {
 
 // Field by field into the record, so that an error keeps the earlier values of the fields after it.
 void frmMain::copiaScheda(RecordGiorno& g) {
-    g.Percorso = lblImmisPercorso.Caption();
-    g.Lunghezza = lblImmisLunghezza.Caption();
-    g.Km = CInt(upKM.Value());
-    g.Metri = CInt(upMetri.Value() + upMetro.Value());
-    g.Modo = lblImmisModo.Caption();
-    g.Fondo = lblImmisFondo.Caption();
-    g.Tipo = lblImmisTipo.Caption();
-    g.OraInizio = CInt(upOraInizio.Value());
-    g.MinutiInizio = CInt(upMinutiInizio.Value());
-    g.SecondiInizio = CInt(upSecondiInizio.Value());
-    g.OraFine = CInt(upOraFine.Value());
-    g.MinutiFine = CInt(upMinutiFine.Value());
-    g.SecondiFine = CInt(upSecondiFine.Value());
-    g.TempoImpiegato = lblOutTempoImpiegato.Caption();
-    g.MediaKm = lblOutMediaKM.Caption();
-    for (int k = 0; k <= 100; ++k)
-        g.ListaKm[k].clear();
-    for (int k = 0; k < lstListaKM.ListCount(); ++k)
-        g.ListaKm[k] = lstListaKM.List(k);
-    g.Stagione = lblImmisStagione.Caption();
-    g.TempoAtm = lblImmisTempoAtm.Caption();
-    g.Temperatura = lblImmisTemperatura.Caption();
-    g.Corridori = CLng(upCorridori.Value());
-    g.Peso = CInt(upPeso.Value());
-    g.Ripetizioni = CInt(upRipetizioni.Value());
-    g.RipetizioniDistanza = CInt(upRipetizioniDistanza.Value());
-    g.RipetizioniQuante = CInt(upRipetizioniQuante.Value());
-    g.RipetizioniTempi = CInt(upRipetizioniTempi.Value());
-    for (int n = 3; n <= 10; ++n)
-        g.Note[n] = txtNoteN(n).Text();
+    for (const CampoScheda& c : kCampiScheda) {
+        switch (c.vista) {
+        case Vista::Testo:
+        case Vista::Esito:
+            g.*c.testo = (this->*c.etichetta).Caption();
+            break;
+        case Vista::Numero:
+            if (c.lungo)
+                g.*c.lungo = CLng((this->*c.spinner).Value());
+            else
+                g.*c.breve = CInt((this->*c.spinner).Value());
+            break;
+        case Vista::Metri:
+            g.*c.breve = CInt(upMetri.Value() + upMetro.Value());
+            break;
+        case Vista::Lista:
+            for (int k = 0; k <= 100; ++k)
+                g.ListaKm[k].clear();
+            for (int k = 0; k < lstListaKM.ListCount(); ++k)
+                g.ListaKm[k] = lstListaKM.List(k);
+            break;
+        case Vista::Note:
+            for (int n = 3; n <= 10; ++n)
+                g.Note[n] = txtNoteN(n).Text();
+            break;
+        }
+    }
 }
 
 void frmMain::VisualizzaGiorno() {
@@ -94,42 +164,32 @@ void frmMain::VisualizzaGiorno() {
             etichetta.setCaption(valore);
             casella.setText(valore);
         };
-        const auto numero = [&passo](UpDown& spinner, int valore) {
-            passo([&] { spinner.setValue(valore); });
-        };
-        testo(lblImmisPercorso, txtPercorso, g.Percorso);
-        testo(lblImmisLunghezza, txtLunghezza, g.Lunghezza);
-        numero(upKM, g.Km);
-        passo([&] { impostaMetri(g.Metri); });
-        testo(lblImmisModo, txtModo, g.Modo);
-        testo(lblImmisFondo, txtFondo, g.Fondo);
-        testo(lblImmisTipo, txtTipo, g.Tipo);
-        numero(upOraInizio, g.OraInizio);
-        numero(upMinutiInizio, g.MinutiInizio);
-        numero(upSecondiInizio, g.SecondiInizio);
-        numero(upOraFine, g.OraFine);
-        numero(upMinutiFine, g.MinutiFine);
-        numero(upSecondiFine, g.SecondiFine);
-        lblOutTempoImpiegato.setCaption(g.TempoImpiegato.isEmpty() ? QStringLiteral("0:00:00")
-                                                                   : g.TempoImpiegato);
-        lblOutMediaKM.setCaption(g.MediaKm.isEmpty() ? QStringLiteral("0:00") : g.MediaKm);
-        AzzeraSpinnerTempoKm();
-        lblImmisTempoKM.setCaption(QStringLiteral("0"));
-        lblImmisTempoMinuti.setCaption(QStringLiteral("00:00:00"));
-        lstListaKM.Clear();
-        for (int k = 0; k <= 100; ++k)
-            if (!g.ListaKm[k].isEmpty()) lstListaKM.AddItem(g.ListaKm[k]);
-        testo(lblImmisStagione, txtStagione, g.Stagione);
-        testo(lblImmisTempoAtm, txtTempoAtm, g.TempoAtm);
-        testo(lblImmisTemperatura, txtTemperatura, g.Temperatura);
-        numero(upCorridori, g.Corridori);
-        numero(upPeso, g.Peso);
-        numero(upRipetizioni, g.Ripetizioni);
-        numero(upRipetizioniDistanza, g.RipetizioniDistanza);
-        numero(upRipetizioniQuante, g.RipetizioniQuante);
-        numero(upRipetizioniTempi, g.RipetizioniTempi);
-        for (int n = 3; n <= 10; ++n)
-            testo(lblNoteN(n), txtNoteN(n), g.Note[n]);
+        for (const CampoScheda& c : kCampiScheda) {
+            switch (c.vista) {
+            case Vista::Testo:
+                testo(this->*c.etichetta, this->*c.casella, g.*c.testo);
+                break;
+            case Vista::Numero:
+                passo([&] { (this->*c.spinner).setValue(c.lungo ? g.*c.lungo : g.*c.breve); });
+                break;
+            case Vista::Metri:
+                passo([&] { impostaMetri(g.*c.breve); });
+                break;
+            case Vista::Esito:
+                (this->*c.etichetta)
+                    .setCaption((g.*c.testo).isEmpty() ? c.vuoto.toString() : g.*c.testo);
+                break;
+            case Vista::Lista:
+                azzeraTempoKm();
+                for (int k = 0; k <= 100; ++k)
+                    if (!g.ListaKm[k].isEmpty()) lstListaKM.AddItem(g.ListaKm[k]);
+                break;
+            case Vista::Note:
+                for (int n = 3; n <= 10; ++n)
+                    testo(lblNoteN(n), txtNoteN(n), g.Note[n]);
+                break;
+            }
+        }
         if (!rifiuto) return;
         RecordGiorno mostrata = g;
         mostrata.Giorno = GiornoAnno;
@@ -141,32 +201,41 @@ void frmMain::VisualizzaGiorno() {
 
 void frmMain::AzzeraCampi() {
     conRapporto(QStringLiteral("AzzeraCampi"), [this] {
-        const std::pair<Label*, TextBox*> campi[] = {
-            {&lblImmisPercorso, &txtPercorso}, {&lblImmisLunghezza, &txtLunghezza},
-            {&lblImmisModo, &txtModo},         {&lblImmisFondo, &txtFondo},
-            {&lblImmisTipo, &txtTipo},         {&lblImmisStagione, &txtStagione},
-            {&lblImmisTempoAtm, &txtTempoAtm}, {&lblImmisTemperatura, &txtTemperatura}};
-        for (const auto& [etichetta, casella] : campi) {
-            casella->setText(QString());
-            etichetta->setCaption(QString());
-        }
-        ImpostaDistanza(0, 0);
-        for (UpDown* s : {&upOraInizio, &upMinutiInizio, &upSecondiInizio, &upOraFine,
-                          &upMinutiFine, &upSecondiFine, &upPeso, &upRipetizioni,
-                          &upRipetizioniDistanza, &upRipetizioniQuante, &upRipetizioniTempi})
-            s->setValue(0);
-        upCorridori.setValue(1);
-        lblOutTempoImpiegato.setCaption(QStringLiteral("0:00:00"));
-        lblOutMediaKM.setCaption(QStringLiteral("0:00"));
-        AzzeraSpinnerTempoKm();
-        lblImmisTempoKM.setCaption(QStringLiteral("0"));
-        lblImmisTempoMinuti.setCaption(QStringLiteral("00:00:00"));
-        lstListaKM.Clear();
-        for (int n = 3; n <= 10; ++n) {
-            lblNoteN(n).setCaption(QString());
-            txtNoteN(n).setText(QString());
+        for (const CampoScheda& c : kCampiScheda) {
+            switch (c.vista) {
+            case Vista::Testo:
+                (this->*c.casella).setText(QString());
+                (this->*c.etichetta).setCaption(QString());
+                break;
+            case Vista::Numero:
+                (this->*c.spinner).setValue(c.azzerato);
+                break;
+            case Vista::Metri:
+                impostaMetri(0);
+                break;
+            case Vista::Esito:
+                (this->*c.etichetta).setCaption(c.vuoto.toString());
+                break;
+            case Vista::Lista:
+                azzeraTempoKm();
+                break;
+            case Vista::Note:
+                for (int n = 3; n <= 10; ++n) {
+                    lblNoteN(n).setCaption(QString());
+                    txtNoteN(n).setText(QString());
+                }
+                break;
+            }
         }
     });
+}
+
+// The per-km time editor back at zero and the split list empty.
+void frmMain::azzeraTempoKm() {
+    AzzeraSpinnerTempoKm();
+    lblImmisTempoKM.setCaption(QStringLiteral("0"));
+    lblImmisTempoMinuti.setCaption(QStringLiteral("00:00:00"));
+    lstListaKM.Clear();
 }
 
 int16_t frmMain::ControllaSave() {
@@ -176,39 +245,35 @@ int16_t frmMain::ControllaSave() {
         const auto diverso = [](const QString& a, const QString& b) {
             return StrCompText(a, b) != 0;
         };
-        int16_t esito = 0;
-        const std::pair<const Label*, const QString*> testi[] = {
-            {&lblImmisPercorso, &g.Percorso}, {&lblImmisLunghezza, &g.Lunghezza},
-            {&lblImmisModo, &g.Modo},         {&lblImmisFondo, &g.Fondo},
-            {&lblImmisTipo, &g.Tipo},         {&lblImmisStagione, &g.Stagione},
-            {&lblImmisTempoAtm, &g.TempoAtm}, {&lblImmisTemperatura, &g.Temperatura}};
-        for (const auto& [etichetta, valore] : testi)
-            if (diverso(etichetta->Caption(), *valore)) esito = 1;
-        const std::pair<int, int> numeri[] = {
-            {upKM.Value(), g.Km},
-            {upMetri.Value() + upMetro.Value(), g.Metri},
-            {upOraInizio.Value(), g.OraInizio},
-            {upMinutiInizio.Value(), g.MinutiInizio},
-            {upSecondiInizio.Value(), g.SecondiInizio},
-            {upOraFine.Value(), g.OraFine},
-            {upMinutiFine.Value(), g.MinutiFine},
-            {upSecondiFine.Value(), g.SecondiFine},
-            {upCorridori.Value(), g.Corridori},
-            {upPeso.Value(), g.Peso},
-            {upRipetizioni.Value(), g.Ripetizioni},
-            {upRipetizioniDistanza.Value(), g.RipetizioniDistanza},
-            {upRipetizioniQuante.Value(), g.RipetizioniQuante},
-            {upRipetizioniTempi.Value(), g.RipetizioniTempi}};
-        for (const auto& [carta, record] : numeri)
-            if (carta != record) esito = 1;
-        // Stored lines beyond the list's end count too: a removed line is a change.
-        const int righe = std::max(lstListaKM.ListCount(), 101);
-        for (int k = 0; k < righe; ++k)
-            if (diverso(k < lstListaKM.ListCount() ? lstListaKM.List(k) : QString(), g.ListaKm[k]))
-                esito = 1;
-        for (int n = 3; n <= 10; ++n)
-            if (diverso(txtNoteN(n).Text(), g.Note[n])) esito = 1;
-        risultato = esito;
+        bool modificata = false;
+        for (const CampoScheda& c : kCampiScheda) {
+            switch (c.vista) {
+            case Vista::Testo:
+                modificata |= diverso((this->*c.etichetta).Caption(), g.*c.testo);
+                break;
+            case Vista::Numero:
+                modificata |= (this->*c.spinner).Value() != (c.lungo ? g.*c.lungo : g.*c.breve);
+                break;
+            case Vista::Metri:
+                modificata |= upMetri.Value() + upMetro.Value() != g.*c.breve;
+                break;
+            case Vista::Esito: // follows the spinners
+                break;
+            case Vista::Lista: {
+                // Stored lines beyond the list's end count too: a removed line is a change.
+                const int righe = std::max(lstListaKM.ListCount(), 101);
+                for (int k = 0; k < righe; ++k)
+                    modificata |= diverso(
+                        k < lstListaKM.ListCount() ? lstListaKM.List(k) : QString(), g.ListaKm[k]);
+                break;
+            }
+            case Vista::Note:
+                for (int n = 3; n <= 10; ++n)
+                    modificata |= diverso(txtNoteN(n).Text(), g.Note[n]);
+                break;
+            }
+        }
+        risultato = modificata ? 1 : 0;
     });
     return risultato;
 }

@@ -8,6 +8,7 @@
 #include "platform/VbRuntime.h"
 
 #include <cmath>
+#include <iterator>
 
 using namespace Module1;
 
@@ -18,21 +19,88 @@ const QString kDomandaChiusura =
     QStringLiteral(" IL CALENDARIO GARE NON E' STATO SALVATO, SALVARE ?") + QString(11, u' ');
 constexpr int kAnnoMinimo = 2007;
 
-QString cifre(qint64 valore) {
-    return valore == 0 ? QString() : QString::number(valore);
-}
-
-QString migliaia(int32_t valore) {
-    return valore == 0 ? QString() : InserisciPunto(QString::number(valore));
-}
-
 double valore(const TextBox& casella) {
     return Val(casella.Text());
 }
 
-// Participants and placings are shown with their thousands dot.
-double valoreMigliaia(const TextBox& casella) {
-    return Val(TogliPunto(casella.Text()));
+// How a box of a row shows its race's field.
+enum class Forma {
+    Data,     // a number, shown only when the race has a day
+    Cifre,    // a number; 0 is an empty box
+    Tre,      // three digits; 0 is an empty box
+    Due,      // two digits; 0 is an empty box
+    Migliaia, // a number with its thousands dot; 0 is an empty box
+    Testo,
+};
+
+// One box of a row and the field of the race it holds: exactly one of the
+// three member pointers is set.
+struct CampoGara {
+    frmCalendario::Colonna colonna;
+    Forma forma;
+    int16_t GaraCalendario::*breve = nullptr;
+    int32_t GaraCalendario::*lungo = nullptr;
+    QString GaraCalendario::*testo = nullptr;
+};
+
+// Every box of a row, left to right: the one list that showing, storing and
+// comparing a page walk.
+constexpr CampoGara kCampiGara[] = {
+    {frmCalendario::Giorno, Forma::Data, &GaraCalendario::Giorno},
+    {frmCalendario::Mese, Forma::Data, &GaraCalendario::Mese},
+    {frmCalendario::Anno, Forma::Data, &GaraCalendario::Anno},
+    {frmCalendario::Gara, Forma::Testo, nullptr, nullptr, &GaraCalendario::Nome},
+    {frmCalendario::Localita, Forma::Testo, nullptr, nullptr, &GaraCalendario::Localita},
+    {frmCalendario::Km, Forma::Cifre, &GaraCalendario::Km},
+    {frmCalendario::Metri, Forma::Tre, &GaraCalendario::Metri},
+    {frmCalendario::Partecipanti, Forma::Migliaia, nullptr, &GaraCalendario::Partecipanti},
+    {frmCalendario::Risultato, Forma::Migliaia, nullptr, &GaraCalendario::Risultato},
+    {frmCalendario::Ore, Forma::Cifre, &GaraCalendario::Ore},
+    {frmCalendario::Minuti, Forma::Due, &GaraCalendario::Minuti},
+    {frmCalendario::Secondi, Forma::Due, &GaraCalendario::Secondi},
+    {frmCalendario::Categoria, Forma::Testo, nullptr, nullptr, &GaraCalendario::Categoria},
+    {frmCalendario::RisultatoCat, Forma::Migliaia, nullptr, &GaraCalendario::RisultatoCat},
+};
+static_assert(std::size(kCampiGara) == frmCalendario::kColonne, "one row for every box of a row");
+
+// The text a box shows for its field of this race.
+QString mostrato(const CampoGara& c, const GaraCalendario& gara) {
+    if (c.testo) return gara.*c.testo;
+    const qint64 n = c.breve ? qint64(gara.*c.breve) : qint64(gara.*c.lungo);
+    switch (c.forma) {
+    case Forma::Data:
+        return gara.Giorno > 0 ? QString::number(n) : QString();
+    case Forma::Tre:
+        return n == 0 ? QString() : Format000(int(n));
+    case Forma::Due:
+        return n == 0 ? QString() : Format00(int(n));
+    case Forma::Migliaia:
+        return n == 0 ? QString() : InserisciPunto(QString::number(n));
+    default:
+        return n == 0 ? QString() : QString::number(n);
+    }
+}
+
+// A number box as its field reads it: participants and placings carry their thousands dot.
+double letto(const CampoGara& c, const TextBox& casella) {
+    return Val(c.forma == Forma::Migliaia ? TogliPunto(casella.Text()) : casella.Text());
+}
+
+// A box's text into its field of the race; error 6 for a number too large for it.
+void memorizza(const CampoGara& c, const TextBox& casella, GaraCalendario& gara) {
+    if (c.testo)
+        gara.*c.testo = casella.Text();
+    else if (c.breve)
+        gara.*c.breve = CInt(letto(c, casella));
+    else
+        gara.*c.lungo = CLng(letto(c, casella));
+}
+
+// Whether a box differs from its field; a text changed only in letter case does not.
+bool diverso(const CampoGara& c, const TextBox& casella, const GaraCalendario& gara) {
+    if (c.testo) return StrCompText(casella.Text(), gara.*c.testo) != 0;
+    const double campo = c.breve ? double(gara.*c.breve) : double(gara.*c.lungo);
+    return letto(c, casella) != campo;
 }
 
 QString numeroGara(const QString& inizio, int n, const QString& fine) {
@@ -140,26 +208,9 @@ void frmCalendario::VisualizzaCalendarioGare() {
         for (int k = 1; k <= kRighe; ++k) {
             const GaraCalendario& gara = Gare[PaginaGare + k];
             lblNumeroGara(k).setCaption(QString::number(gara.Numero));
-            if (gara.Giorno > 0) {
-                lblGiornoGara(k).setCaption(kSeparatoriData);
-                txtGiornoGara(k).setText(QString::number(gara.Giorno));
-                txtMeseGara(k).setText(QString::number(gara.Mese));
-                txtAnnoGara(k).setText(QString::number(gara.Anno));
-            } else {
-                lblGiornoGara(k).setCaption(kSenzaSeparatoriData);
-                txtGiornoGara(k).setText(QString());
-            }
-            txtGare(k).setText(gara.Nome);
-            txtLocalita(k).setText(gara.Localita);
-            txtCategoria(k).setText(gara.Categoria);
-            txtKm(k).setText(cifre(gara.Km));
-            txtOre(k).setText(cifre(gara.Ore));
-            txtMetri(k).setText(gara.Metri == 0 ? QString() : Format000(gara.Metri));
-            txtMinuti(k).setText(gara.Minuti == 0 ? QString() : Format00(gara.Minuti));
-            txtSecondi(k).setText(gara.Secondi == 0 ? QString() : Format00(gara.Secondi));
-            txtPartecipanti(k).setText(migliaia(gara.Partecipanti));
-            txtRisultato(k).setText(migliaia(gara.Risultato));
-            txtRisultatoCat(k).setText(migliaia(gara.RisultatoCat));
+            lblGiornoGara(k).setCaption(gara.Giorno > 0 ? kSeparatoriData : kSenzaSeparatoriData);
+            for (const CampoGara& c : kCampiGara)
+                casella(c.colonna, k).setText(mostrato(c, gara));
         }
     });
 }
@@ -173,20 +224,8 @@ bool frmCalendario::AssegnaArrayGare() {
         for (int k = 1; k <= kRighe; ++k) {
             GaraCalendario& gara = pagina[k - 1];
             gara = Gare[PaginaGare + k];
-            gara.Giorno = CInt(valore(txtGiornoGara(k)));
-            gara.Mese = CInt(valore(txtMeseGara(k)));
-            gara.Anno = CInt(valore(txtAnnoGara(k)));
-            gara.Nome = txtGare(k).Text();
-            gara.Localita = txtLocalita(k).Text();
-            gara.Km = CInt(valore(txtKm(k)));
-            gara.Metri = CInt(valore(txtMetri(k)));
-            gara.Partecipanti = CLng(valoreMigliaia(txtPartecipanti(k)));
-            gara.Risultato = CLng(valoreMigliaia(txtRisultato(k)));
-            gara.Ore = CInt(valore(txtOre(k)));
-            gara.Minuti = CInt(valore(txtMinuti(k)));
-            gara.Secondi = CInt(valore(txtSecondi(k)));
-            gara.Categoria = txtCategoria(k).Text();
-            gara.RisultatoCat = CLng(valoreMigliaia(txtRisultatoCat(k)));
+            for (const CampoGara& c : kCampiGara)
+                memorizza(c, casella(c.colonna, k), gara);
         }
     });
     if (!convertita) return false;
@@ -203,32 +242,15 @@ void frmCalendario::AzzeraVideoGare() {
 
 // A text changed only in letter case counts as unchanged.
 int16_t frmCalendario::ControllaSaveGar() {
-    int16_t diverso = CalendarioModificato == 1 ? 1 : 0;
+    int16_t modificato = CalendarioModificato == 1 ? 1 : 0;
     conRapporto(QStringLiteral("ControllaSaveGar"), [&] {
         for (int k = 1; k <= kRighe; ++k) {
             const GaraCalendario& gara = Gare[PaginaGare + k];
-            const std::pair<double, qint64> numeri[] = {
-                {valore(txtGiornoGara(k)), gara.Giorno},
-                {valore(txtMeseGara(k)), gara.Mese},
-                {valore(txtAnnoGara(k)), gara.Anno},
-                {valore(txtKm(k)), gara.Km},
-                {valore(txtMetri(k)), gara.Metri},
-                {valore(txtOre(k)), gara.Ore},
-                {valore(txtMinuti(k)), gara.Minuti},
-                {valore(txtSecondi(k)), gara.Secondi},
-                {valoreMigliaia(txtPartecipanti(k)), gara.Partecipanti},
-                {valoreMigliaia(txtRisultato(k)), gara.Risultato},
-                {valoreMigliaia(txtRisultatoCat(k)), gara.RisultatoCat},
-            };
-            for (const auto& [testo, campo] : numeri)
-                if (testo != static_cast<double>(campo)) diverso = 1;
-            if (StrCompText(txtGare(k).Text(), gara.Nome) != 0 ||
-                StrCompText(txtLocalita(k).Text(), gara.Localita) != 0 ||
-                StrCompText(txtCategoria(k).Text(), gara.Categoria) != 0)
-                diverso = 1;
+            for (const CampoGara& c : kCampiGara)
+                if (diverso(c, casella(c.colonna, k), gara)) modificato = 1;
         }
     });
-    return diverso;
+    return modificato;
 }
 
 // One message for every pair of dated races on the same day, over the whole calendar.

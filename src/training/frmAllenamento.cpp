@@ -13,6 +13,8 @@
 #include "training/AspettoTabella.h"
 #include "training/frmTabAllenamenti.h"
 
+#include <iterator>
+
 using namespace Module1;
 using namespace allenamento;
 
@@ -21,21 +23,21 @@ namespace {
 const QDate kDataVuota(2000, 1, 1);
 
 // The field of a plan row that each numeric column holds (null for the two texts).
-constexpr std::array<int16_t RigaAllenamento::*, frmAllenamento::kColonne> kCampi = {
-    &RigaAllenamento::Km,
-    &RigaAllenamento::Metri,
-    &RigaAllenamento::Ore,
-    &RigaAllenamento::Minuti,
-    &RigaAllenamento::Secondi,
-    &RigaAllenamento::MediaMinuti,
-    &RigaAllenamento::MediaSecondi,
-    &RigaAllenamento::MediaMillesimi,
-    nullptr,
-    nullptr,
-    &RigaAllenamento::RipetVolte,
-    &RigaAllenamento::RipetDistanza,
-    &RigaAllenamento::RipetQuante,
-    &RigaAllenamento::RipetTempi};
+constexpr int16_t RigaAllenamento::*kCampi[] = {&RigaAllenamento::Km,
+                                                &RigaAllenamento::Metri,
+                                                &RigaAllenamento::Ore,
+                                                &RigaAllenamento::Minuti,
+                                                &RigaAllenamento::Secondi,
+                                                &RigaAllenamento::MediaMinuti,
+                                                &RigaAllenamento::MediaSecondi,
+                                                &RigaAllenamento::MediaMillesimi,
+                                                nullptr,
+                                                nullptr,
+                                                &RigaAllenamento::RipetVolte,
+                                                &RigaAllenamento::RipetDistanza,
+                                                &RigaAllenamento::RipetQuante,
+                                                &RigaAllenamento::RipetTempi};
+static_assert(std::size(kCampi) == frmAllenamento::kColonne, "one row for every column");
 
 bool testo(frmAllenamento::Colonna c) {
     return c == frmAllenamento::Andatura || c == frmAllenamento::Fondo;
