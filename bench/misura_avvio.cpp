@@ -16,6 +16,7 @@
 #include "mainwindow/frmMain.h"
 #include "platform/App.h"
 #include "platform/FileSequenziale.h"
+#include "platform_widgets/FrecciaMenuDifferita.h"
 #include "platform_widgets/GestoreFocus.h"
 #include "platform_widgets/Italiano.h"
 #include "platform_widgets/QtServizi.h"
@@ -234,6 +235,7 @@ int main(int argc, char** argv) {
     // What main() does before the window.
     QApplication::setApplicationName(QStringLiteral("Vorlendario"));
     impostaItaliano();
+    differisciFrecciaMenu();
     App::impostaPath(cartella);
     installaServiziQt();
     GestoreFocus::installa();

@@ -2,6 +2,7 @@
 #include "mainwindow/frmMain.h"
 #include "platform/IstanzaUnica.h"
 #include "platform_widgets/Finestre.h"
+#include "platform_widgets/FrecciaMenuDifferita.h"
 #include "platform_widgets/GestoreFocus.h"
 #include "platform_widgets/Italiano.h"
 #include "platform_widgets/QtServizi.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     // A second copy ends at once, silently, before anything is shown.
     if (altraCopiaInEsecuzione()) return 0;
     impostaItaliano();
+    differisciFrecciaMenu();
     installaServiziQt();
     GestoreFocus::installa();
     Finestre::mostra<frmMain>();

@@ -1,6 +1,7 @@
 #include "data/Giorni.h"
 
 #include "platform/GestioneErrori.h"
+#include "platform/Memoria.h"
 #include "platform/Orologio.h"
 
 namespace {
@@ -40,6 +41,8 @@ void svuota(RecordGiorno& r) {
 } // namespace
 
 void Module1::InizializzaAnno() {
+    // The year is a static array of more than a megabyte that this loop writes whole.
+    mappaPerScrivere(&Giorni, sizeof Giorni);
     conSegnalazione(vb::kPrefissoErrore, [] {
         QDate data(Oggi().year(), 1, 1);
         for (int i = 1; i <= 366; ++i) {
