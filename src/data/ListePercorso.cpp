@@ -5,6 +5,7 @@
 #include "data/Module1.h"
 #include "platform/FileSequenziale.h"
 #include "platform/GestioneErrori.h"
+#include "platform/Memoria.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ void percorsiDa(FileInput& in) {
 } // namespace
 
 void Module1::InizializzaPercorsi() {
+    // Two hundred routes make a static array of 140 KB that this loop writes whole.
+    mappaPerScrivere(&Percorsi, sizeof Percorsi);
     conSegnalazione(vb::kPrefissoErrore, [] {
         for (int i = kPrimoPercorso; i <= kUltimoPercorso; ++i)
             azzera(Percorsi[i]);

@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
+#include "platform/Memoria.h"
 #include "platform/RuntimeError.h"
 #include "platform/SostituzioneAtomica.h"
 #include "platform/VbRuntime.h"
@@ -84,6 +85,18 @@ std::optional<QDate> dataSemplice(QByteArrayView riga) {
     return QDate(numeroDi(riga, 1, 4), numeroDi(riga, 6, 2), numeroDi(riga, 9, 2));
 }
 
+// The whole file, as readAll gives it, into a buffer whose pages are mapped in
+// one call rather than one fault at a time as the read fills them: a year's
+// diary is a few hundred kilobytes.
+QByteArray tuttoIlFile(QFile& file) {
+    QByteArray dati(file.size(), Qt::Uninitialized);
+    mappaPerScrivere(dati.data(), static_cast<std::size_t>(dati.size()));
+    dati.resize(std::max<qint64>(file.read(dati.data(), dati.size()), 0));
+    // What the file grew by since its size was taken; nothing for a file that did not.
+    if (const QByteArray resto = file.readAll(); !resto.isEmpty()) dati.append(resto);
+    return dati;
+}
+
 } // namespace
 
 FileInput::FileInput(const QString& percorso) {
@@ -91,7 +104,7 @@ FileInput::FileInput(const QString& percorso) {
     QFile file(nativo);
     if (QFileInfo(nativo).isDir() || !file.open(QIODevice::ReadOnly))
         sollevaErrore(erroreApertura(nativo));
-    dati_ = file.readAll();
+    dati_ = tuttoIlFile(file);
 }
 
 FileInput FileInput::inMemoria(QByteArray dati) {
