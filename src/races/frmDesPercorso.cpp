@@ -211,7 +211,9 @@ void frmDesPercorso::AssegnaArray() {
         const int32_t km = numero(txtDistanzaKm);
         const int32_t metri = numero(txtDistanzaMetri);
         p.Totale = CLng(static_cast<double>(km) * 1000 + metri);
-        DistanzaTotale(km, metri);
+        // A route with no lengths has no distance to give: the one the runner
+        // typed on the card, and its pace, stay.
+        if (km != 0 || metri != 0) DistanzaTotale(km, metri);
         AzzeraVideo();
     });
 }

@@ -27,7 +27,7 @@ protected:
     static void chiudi() { ASSERT_TRUE(Finestre::scarica<frmDesPercorso>()); }
 };
 
-TEST_F(DesPercorso, ITrattiSiSommanoEIlTotaleVaSullaScheda) {
+TEST_F(DesPercorso, ITrattiSiSommanoEUnTotaleVaSullaScheda) {
     struct Tratto {
         const char* km;
         const char* metri;
@@ -67,11 +67,13 @@ TEST_F(DesPercorso, ITrattiSiSommanoEIlTotaleVaSullaScheda) {
         EXPECT_EQ(d.txtDistanzaMetri.Text(), QString::fromLatin1(c.totaleMetri));
         chiudi();
         EXPECT_EQ(Percorsi[1].Totale, c.totale);
-        EXPECT_EQ(f->upKM.Value(), c.totale / 1000);
-        EXPECT_EQ(f->upMetri.Value() + f->upMetro.Value(), c.totale % 1000);
+        // A route with no lengths leaves the card's own 99 km.
+        const int32_t scheda = c.totale != 0 ? c.totale : 99000;
+        EXPECT_EQ(f->upKM.Value(), scheda / 1000);
+        EXPECT_EQ(f->upMetri.Value() + f->upMetro.Value(), scheda % 1000);
         EXPECT_EQ(
             f->lblImmisMetri.Caption(),
-            QStringLiteral("%1,%2").arg(c.totale / 1000).arg(c.totale % 1000, 3, 10, QChar(u'0')));
+            QStringLiteral("%1,%2").arg(scheda / 1000).arg(scheda % 1000, 3, 10, QChar(u'0')));
     }
 }
 
