@@ -234,6 +234,11 @@ void frmMain::collegaListePrelievo() {
     }
     lstPercorso.Click.connetti([this] { PercorsoCorrente = lstPercorso.Text(); });
     lstListaKM.MouseUp.connetti([this](int tasto) { menuSuLista(lstListaKM, kListaKm, tasto); });
+    // The pop-up menu acts on the line the runner points at, never on one
+    // selected earlier: the right button picks it first.
+    for (const ListaPrelievo& l : liste)
+        l.lista.setDestroSceglieRiga(true);
+    lstListaKM.setDestroSceglieRiga(true);
     mnuCancella.Click.connetti([this] { mnuCancella_Click(); });
     mnuListaIniziale.Click.connetti([this] { mnuListaIniziale_Click(); });
     mnuListaPrecedente.Click.connetti([this] { mnuListaPrecedente_Click(); });

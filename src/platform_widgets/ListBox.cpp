@@ -136,9 +136,13 @@ void ListBox::prendiFocus() {
 
 // A left press takes the focus, then selects the line under the pointer (a
 // Click also on the line already selected); the second press of a double
-// click gives DblClick only. Other buttons touch neither focus nor selection.
+// click gives DblClick only. Other buttons touch neither focus nor selection,
+// but for a right press on a line when the window asked for it.
 void ListBox::premuto(int tasto, int riga, bool doppio) {
-    if (tasto != vb::TastoSinistro) {
+    const bool sullaRiga = riga >= 0 && riga < ListCount();
+    const bool destroCheSceglie =
+        tasto == vb::TastoDestro && destroSceglieRiga_ && sullaRiga && !doppio;
+    if (tasto != vb::TastoSinistro && !destroCheSceglie) {
         daUtente([&] { MouseDown(tasto); });
         return;
     }

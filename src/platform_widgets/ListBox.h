@@ -9,7 +9,8 @@ class QListWidget;
 // A list box of text lines, unsorted (a new line goes to the end). A left
 // click takes the focus and selects the line under the pointer; a right click
 // neither selects nor takes the focus, so a window can open a pop-up menu on
-// the list without disturbing it.
+// the list without disturbing it, unless the window asks for the right button
+// to pick the line first (setDestroSceglieRiga).
 class ListBox : public Controllo {
 public:
     ListBox(QWidget* genitore, const QString& nome);
@@ -29,6 +30,12 @@ public:
     void setListIndex(int indice);
     // The selected line, or the empty text.
     QString Text() const;
+
+    // When set, a right press on a line takes the focus and selects that line,
+    // with its Click, as a left press does: a pop-up menu opened on the release
+    // then acts on the line under the pointer. A right press on the empty
+    // space below the lines still touches neither.
+    void setDestroSceglieRiga(bool sceglie) { destroSceglieRiga_ = sceglie; }
 
     // A font whose characters all have the same width, so columns line up.
     void setCarattereFisso(double punti = 9.75);
@@ -58,6 +65,8 @@ public:
 
 private:
     friend class VistaLista;
+
+    bool destroSceglieRiga_ = false;
 
     QListWidget* lista() const;
     void seleziona(int indice);

@@ -8,6 +8,7 @@
 #include "races/frmDesPercorso.h"
 
 #include <QFile>
+#include <functional>
 
 using namespace Module1;
 
@@ -215,18 +216,118 @@ TEST_F(ListePrelievo, CancellaTogliLaVoceSceltaELiberaLaSuaDescrizione) {
     EXPECT_EQ(FileModificato, 1);
 }
 
-// The pop-up opened on one list never removes an entry of another.
+// The pop-up opened on one list never removes an entry of another: from the
+// empty space of a list that never took the focus it removes nothing, from
+// one of its lines that line.
 TEST_F(ListePrelievo, CancellaNonToccaUnaListaDiversaDaQuellaDelMenu) {
     f->lblImmisModo.Click();
     f->lstModo.clickSinistro(0);
     const QStringList modi = righe(f->lstModo);
-    const QStringList fondi = righe(f->lstFondo);
-    servizi.menuPopup.scelte.push_back(QStringLiteral("mnuCancella"));
+    QStringList fondi = righe(f->lstFondo);
     f->lblImmisFondo.Click();
     f->lstFondo.setVisible(true);
-    f->lstFondo.clickDestro(0);
+    servizi.menuPopup.scelte.push_back(QStringLiteral("mnuCancella"));
+    f->lstFondo.clickDestro(-1);
     EXPECT_EQ(righe(f->lstModo), modi);
     EXPECT_EQ(righe(f->lstFondo), fondi);
+
+    servizi.menuPopup.scelte.push_back(QStringLiteral("mnuCancella"));
+    f->lstFondo.clickDestro(0);
+    EXPECT_EQ(righe(f->lstModo), modi);
+    fondi.removeFirst();
+    EXPECT_EQ(righe(f->lstFondo), fondi);
+}
+
+// The right button picks the line under the pointer before the pop-up menu
+// opens: "&Cancella" removes that line, whatever was selected before and
+// wherever the focus was.
+TEST_F(ListePrelievo, IlClickDestroScegliePrimaLaRigaSottoIlPuntatore) {
+    const QStringList percorsi{QStringLiteral("Lago"), QStringLiteral("Parco"),
+                               QStringLiteral("Collina"), QStringLiteral("Fiume")};
+    for (int16_t i = 1; i <= 4; ++i) {
+        registra(i, percorsi[i - 1]);
+        f->lstPercorso.AddItem(percorsi[i - 1]);
+    }
+    struct Caso {
+        const char* come;
+        Label& valore;
+        ListBox& lista;
+        int sceltaPrima; // the line a left click selected first; -1: none, the focus in the text
+                         // box
+    };
+    const Caso casi[] = {
+        {"percorso con un'altra riga scelta", f->lblImmisPercorso, f->lstPercorso, 0},
+        {"fondo col fuoco nella casella", f->lblImmisFondo, f->lstFondo, -1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.come);
+        c.valore.Click();
+        if (c.sceltaPrima >= 0) c.lista.clickSinistro(c.sceltaPrima);
+        QStringList attese = righe(c.lista);
+        attese.removeAt(2);
+        servizi.menuPopup.scelte.push_back(QStringLiteral("mnuCancella"));
+        c.lista.clickDestro(2);
+        EXPECT_EQ(righe(c.lista), attese);
+        f->pctGiornoAnno.SetFocus();
+    }
+    EXPECT_EQ(Percorsi[3].Nome, QString());
+    EXPECT_EQ(Percorsi[1].Nome, QStringLiteral("Lago"));
+}
+
+TEST_F(ListePrelievo, DescrizioneColClickDestroApreIlPercorsoIndicato) {
+    registra(1, QStringLiteral("Lago"));
+    registra(2, QStringLiteral("Parco"));
+    Percorsi[2].Tratti[1].Km = 4;
+    f->lstPercorso.AddItem(QStringLiteral("Lago"));
+    f->lstPercorso.AddItem(QStringLiteral("Parco"));
+    f->lblImmisPercorso.Click();
+    f->lstPercorso.clickSinistro(0);
+    servizi.menuPopup.scelte.push_back(QStringLiteral("mnuDescrizionePercorso"));
+    f->lstPercorso.clickDestro(1);
+    const frmDesPercorso* d = Finestre::trova<frmDesPercorso>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Caption(), QStringLiteral("Percorso : Parco"));
+    EXPECT_EQ(d->percorso(), QStringLiteral("Parco"));
+    EXPECT_EQ(d->txtDistanzaKm.Text(), QStringLiteral("4"));
+}
+
+// A route window closed with no lengths has no distance to give: the card
+// keeps the one the runner typed, and the description is still stored.
+TEST_F(ListePrelievo, UnaDescrizioneSenzaLunghezzeLasciaLaDistanzaDellaScheda) {
+    struct Caso {
+        const char* come;
+        std::function<void()> apri;
+        QString titolo;
+        int16_t posto; // where the description is stored
+    };
+    const Caso casi[] = {
+        {"Descrizione sullo spazio vuoto della lista",
+         [this] {
+             f->lblImmisPercorso.Click();
+             servizi.menuPopup.scelte.push_back(QStringLiteral("mnuDescrizionePercorso"));
+             f->lstPercorso.clickDestro(-1);
+             f->pctGiornoAnno.SetFocus();
+         },
+         QStringLiteral("Percorso : "), 0},
+        {"un nome nuovo",
+         [this] { immetti(f->lblImmisPercorso, f->txtPercorso, QStringLiteral("Collina")); },
+         QStringLiteral("Percorso : Collina"), 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.come);
+        f->ImpostaDistanza(7, 50);
+        c.apri();
+        frmDesPercorso* d = Finestre::trova<frmDesPercorso>();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Caption(), c.titolo);
+        d->txtTratto(1).setText(QStringLiteral("Giro del lago"));
+        ASSERT_TRUE(Finestre::scarica<frmDesPercorso>());
+        EXPECT_EQ(f->upKM.Value(), 7);
+        EXPECT_EQ(f->upMetri.Value() + f->upMetro.Value(), 50);
+        EXPECT_EQ(f->lblImmisMetri.Caption(), QStringLiteral("7,050"));
+        EXPECT_EQ(Percorsi[c.posto].Tratti[1].Descrizione, QStringLiteral("Giro del lago"));
+        EXPECT_EQ(Percorsi[c.posto].Totale, 0);
+    }
 }
 
 TEST_F(ListePrelievo, LaStagioneTornaAlleParoleInizialiSoloColRipristinoIniziale) {

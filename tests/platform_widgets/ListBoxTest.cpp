@@ -107,12 +107,14 @@ struct ClickUtente {
     int listIndex;
     bool focus;
     QStringList eventi;
+    bool destroSceglie = false; // the window asked the right button to pick the line
 };
 
 class ClickUtenteTest : public ListBoxTest, public testing::WithParamInterface<ClickUtente> {};
 
 TEST_P(ClickUtenteTest, Clicca) {
     const auto& c = GetParam();
+    lista.setDestroSceglieRiga(c.destroSceglie);
     (lista.*c.azione)(c.riga);
     EXPECT_EQ(lista.ListIndex(), c.listIndex);
     EXPECT_EQ(lista.haFocus(), c.focus);
@@ -151,7 +153,21 @@ INSTANTIATE_TEST_SUITE_P(
                                 1,
                                 -1,
                                 false,
-                                {"MouseDown 2", "MouseUp 2"}}),
+                                {"MouseDown 2", "MouseUp 2"}},
+                    ClickUtente{"DestroCheSceglieSuUnaRiga",
+                                &ListBox::clickDestro,
+                                1,
+                                1,
+                                true,
+                                {"GotFocus", "MouseDown 2", "Click 1", "MouseUp 2"},
+                                true},
+                    ClickUtente{"DestroCheSceglieNelloSpazioVuoto",
+                                &ListBox::clickDestro,
+                                -1,
+                                -1,
+                                false,
+                                {"MouseDown 2", "MouseUp 2"},
+                                true}),
     nomeDelCaso);
 
 // The split-time list gives the focus back to its button from GotFocus: the
@@ -222,6 +238,23 @@ TEST_F(ListBoxTest, IlClickDestroVeroNonSelezionaENonPrendeIlFocus) {
     eventi.clear();
     QTest::keyClick(vista, Qt::Key_Down);
     EXPECT_EQ(eventi, QStringList{"Click 2"});
+}
+
+TEST_F(ListBoxTest, IlClickDestroVeroSceglieLaRigaQuandoLaFinestraLoChiede) {
+    ListBox altra(&finestra, QStringLiteral("lstTipo"));
+    altra.Move(4500, 0, 3015, 2370);
+    lista.setDestroSceglieRiga(true);
+    mostraAttiva(finestra);
+    altra.SetFocus();
+    eventi.clear();
+
+    auto* vista = static_cast<QListWidget*>(lista.widget());
+    QTest::mouseClick(vista->viewport(), Qt::RightButton, {},
+                      vista->visualItemRect(vista->item(2)).center());
+    EXPECT_EQ(lista.ListIndex(), 2);
+    EXPECT_EQ(GestoreFocus::attuale(), &lista);
+    EXPECT_EQ(QApplication::focusWidget(), lista.widget());
+    EXPECT_EQ(eventi, (QStringList{"GotFocus", "MouseDown 2", "Click 2", "MouseUp 2"}));
 }
 
 } // namespace
