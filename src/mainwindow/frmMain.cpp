@@ -57,9 +57,11 @@ void frmMain::Form_QueryUnload(int& Cancel, int UnloadMode) {
     if (!ChiusuraConsentita()) Cancel = 1;
 }
 
-// The training editor goes before the table list, since its closing reselects
-// the active table there.
+// The training editor asks about its table before anything else is asked or
+// closed, and it goes before the table list, since its closing reselects the
+// active table there.
 bool frmMain::ChiusuraConsentita() {
+    if (!chiudiEditoreTabella()) return false;
     int16_t Annulla = 0;
     bool scartate = false;
     ChiediSalvataggio(Annulla, scartate);

@@ -420,9 +420,10 @@ public:
     bool chiudiFinestreDelDiario();
 
     // Closing the program (close box, "&Esci", the session's end): frmMain.cpp.
-    // The diary's save question, then the other windows close, each with its
-    // own behaviour; false when an answer keeps the program running, with the
-    // main window and every window not closed yet as they were.
+    // The training editor's question, the diary's save question, then the
+    // other windows close, each with its own behaviour; false when an answer
+    // keeps the program running, with the main window and every window not
+    // closed yet as they were.
     bool ChiusuraConsentita();
 
     // The period search window: frmMain_Medie.cpp.
@@ -481,6 +482,9 @@ private:
 
     // Training tables: the list window the main window follows, once connected.
     void collegaAllenamenti();
+    // False when the editor stayed open (its own question was cancelled, or
+    // its save did not happen).
+    bool chiudiEditoreTabella();
     // False when one of them stayed open.
     bool chiudiAllenamenti();
     QPointer<frmTabAllenamenti> listaCollegata_;

@@ -25,7 +25,11 @@ void frmMain::mnuAllenamenti_Click() {
     lista.Show();
 }
 
+bool frmMain::chiudiEditoreTabella() {
+    return Finestre::scarica<frmAllenamento>();
+}
+
 // The editor first, whose closing refreshes the list.
 bool frmMain::chiudiAllenamenti() {
-    return Finestre::scarica<frmAllenamento>() && Finestre::scarica<frmTabAllenamenti>();
+    return chiudiEditoreTabella() && Finestre::scarica<frmTabAllenamenti>();
 }

@@ -13,6 +13,7 @@
 #include "training/AspettoTabella.h"
 #include "training/frmTabAllenamenti.h"
 
+#include <cmath>
 #include <iterator>
 
 using namespace Module1;
@@ -21,6 +22,7 @@ using namespace allenamento;
 namespace {
 
 const QDate kDataVuota(2000, 1, 1);
+const QString kDomandaChiusura = QStringLiteral(" LA TABELLA NON E' STATA SALVATA, SALVARE ?");
 
 // The field of a plan row that each numeric column holds (null for the two texts).
 constexpr int16_t RigaAllenamento::*kCampi[] = {&RigaAllenamento::Km,
@@ -80,6 +82,34 @@ void leggiRiga(frmAllenamento& f, int src, RigaAllenamento& riga) {
     riga.Fondo = f.txtFondo(src).Text();
 }
 
+// A box read as a whole number the way its field takes it, halves to the even
+// neighbour, without the range check of storing: comparing never fails.
+double valoreCasella(const TextBox& casella, frmAllenamento::Colonna c) {
+    const QString t =
+        c == frmAllenamento::RipetDistanza ? TogliPunto(casella.Text()) : casella.Text();
+    return std::nearbyint(Val(t));
+}
+
+// Whether grid row r holds something that plan row does not.
+bool rigaDiversa(frmAllenamento& f, int r, const RigaAllenamento& riga) {
+    for (int c = frmAllenamento::Km; c <= frmAllenamento::RipetTempi; ++c) {
+        const auto colonna = static_cast<frmAllenamento::Colonna>(c);
+        if (testo(colonna)) continue;
+        if (valoreCasella(f.casella(colonna, r), colonna) != riga.*kCampi[c - 1]) return true;
+    }
+    return f.txtAndatura(r).Text() != riga.Andatura || f.txtFondo(r).Text() != riga.Fondo;
+}
+
+// Whether the start-date boxes hold a date the table does not. Boxes left
+// empty hold none: storing keeps the table's date then.
+bool dataInizioDiversa(frmAllenamento& f, const QDate& inizio) {
+    const double giorno = std::nearbyint(Val(f.txtGiornoInizio.Text()));
+    const double mese = std::nearbyint(Val(f.txtMeseInizio.Text()));
+    const double anno = std::nearbyint(Val(f.txtAnnoInizio.Text()));
+    if (giorno < 1 && mese < 1 && anno < 1) return false;
+    return giorno != inizio.day() || mese != inizio.month() || anno != inizio.year();
+}
+
 // The start date typed in the three boxes, once they count as complete.
 QDate dataScritta(frmAllenamento& f) {
     const QDate data(CInt(Val(f.txtAnnoInizio.Text())), CInt(Val(f.txtMeseInizio.Text())),
@@ -100,6 +130,7 @@ bool frmAllenamento::tabellaAttiva() const {
 void frmAllenamento::Form_Load() {
     conRapporto(QStringLiteral("Load"), [this] {
         RigaSel = 0;
+        Modificata = 0;
         NomeTab.clear();
         InizializzaTabella();
         if (TabellaScelta.isEmpty()) return;
@@ -119,8 +150,29 @@ void frmAllenamento::Form_Load() {
     });
 }
 
-// Closing asks nothing: edits not saved stay only in the table in memory,
-// which the main window replaces with the active table's file.
+// Edits not saved would stay only in the table in memory, which the main
+// window replaces with the active table's file once the editor has closed.
+void frmAllenamento::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    (void)UnloadMode;
+    conRapporto(QStringLiteral("Query"), [&] {
+        if (Modificata == 0) Modificata = ControllaSaveTab();
+        if (Modificata != 1) return;
+        switch (MsgBox(kDomandaChiusura, vb::YesNoCancel + vb::Information)) {
+        case vb::Cancel:
+            Cancel = 1;
+            break;
+        case vb::Yes:
+            cmdSalva_Click();
+            // A save cancelled in its dialog, refused or failed keeps the
+            // editor, and its edits, open.
+            if (Modificata != 0) Cancel = 1;
+            break;
+        default:
+            break;
+        }
+    });
+}
+
 void frmAllenamento::Form_Unload(int& Cancel) {
     (void)Cancel;
     conRapporto(QStringLiteral("Unload"), [] {
@@ -192,6 +244,14 @@ int16_t frmAllenamento::ContaDataInizio() {
                                 (anno >= 1 && anno <= 2099));
 }
 
+// Nothing is corrected here (no start-date messages), so a table left as it
+// was opened closes without a word.
+int16_t frmAllenamento::ControllaSaveTab() {
+    for (int r = 1; r <= kRighe; ++r)
+        if (rigaDiversa(*this, r, Tabella.Righe[r])) return 1;
+    return dataInizioDiversa(*this, Tabella.DataInizio) ? 1 : 0;
+}
+
 void frmAllenamento::TabAssegnaTxt() {
     conRapporto(QStringLiteral("TabAssegnaTxt"), [this] {
         for (int r = 1; r <= kRighe; ++r) {
@@ -229,10 +289,13 @@ void frmAllenamento::AzzeraRiga(int r) {
 
 void frmAllenamento::cmdOK_Click() {
     conRapporto(QStringLiteral("cmdOK"), [this] {
+        const TabellaAllenamento prima = Tabella;
         for (int r = 1; r <= kRighe; ++r) {
             AssegnaTxt(r);
             AssegnaTab(r);
         }
+        // Also a start date the check corrected is a change the file lacks.
+        if (Tabella != prima) Modificata = 1;
         if (cmdDisattiva.Enabled()) return;
         // Only a table with a file can become the active one.
         cmdAttiva.setEnabled(!NomeTab.isEmpty());
@@ -249,6 +312,7 @@ void frmAllenamento::cmdSalva_Click() {
         if (tabellaAttiva()) coloraDataInizio(kGiallo);
         SalvaTabellaConNome(tabCommonDialog);
         if (TabellaNonSalvata == 1) return;
+        Modificata = 0;
         setCaption(QStringLiteral("Tabella allenamento : ") +
                    SoloNomeFile(tabCommonDialog.FileName));
         if (!NomeTab.isEmpty()) return;
@@ -266,7 +330,10 @@ void frmAllenamento::cmdAttiva_Click() {
                    vb::OKOnly | vb::Exclamation);
             return;
         }
-        Tabella.DataInizio = dataScritta(*this);
+        const QDate inizio = dataScritta(*this);
+        // Activating does not write the file: a new start date still needs a save.
+        if (inizio != Tabella.DataInizio) Modificata = 1;
+        Tabella.DataInizio = inizio;
         if (!TabellaAttiva.isEmpty() &&
             MsgBox(QStringLiteral(
                        " DISATTIVARE LA TABELLA ATTUALMENTE ATTIVA, ED ATTIVARE QUESTA ?  "),
@@ -317,6 +384,7 @@ void frmAllenamento::mnuEliminaRiga_Click() {
         for (int r = s; r < kRighe; ++r)
             CopiaRiga(r, r + 1);
         AzzeraRiga(kRighe);
+        Modificata = 1;
         TabAssegnaTxt();
         for (int r = 1; r <= kRighe; ++r)
             AssegnaTxt(r);
@@ -332,6 +400,7 @@ void frmAllenamento::mnuInserisciRiga_Click() {
         AzzeraRiga(s);
         for (int r = 1; r < s; ++r)
             AssegnaTab(r);
+        Modificata = 1;
         TabAssegnaTxt();
         for (int r = 1; r <= kRighe; ++r)
             AssegnaTxt(r);

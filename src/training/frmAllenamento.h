@@ -56,6 +56,10 @@ public:
     QString NomeTab;
     // The row whose label was last right-clicked.
     int16_t RigaSel = 0;
+    // 1 once the table in memory holds edits that its file does not: set by a
+    // row operation, by "OK" or "Attiva" when they change the table, back to 0
+    // by a save. Closing also counts a grid that differs from the table.
+    int16_t Modificata = 0;
 
     TextBox& casella(Colonna c, int r) { return *righe_[r - 1].caselle[c - 1]; }
     TextBox& txtKm(int r) { return casella(Km, r); }
@@ -115,6 +119,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // Asks before edits that were not saved are dropped; Cancel keeps the editor open.
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
 
 private:
@@ -152,6 +158,7 @@ private:
     void ColoreSfondo(int r);
     void ColoreRiga(int r);
     int16_t ContaDataInizio();
+    int16_t ControllaSaveTab();
     void TabAssegnaTxt();
     void CopiaRiga(int dst, int src);
     void AzzeraRiga(int r);

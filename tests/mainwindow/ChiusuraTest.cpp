@@ -6,9 +6,12 @@
 #include "platform_widgets/Finestre.h"
 #include "races/frmCalendario.h"
 #include "statistics/frmStatistiche1.h"
+#include "training/frmAllenamento.h"
+#include "training/frmTabAllenamenti.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <deque>
 #include <tuple>
 
 using namespace Module1;
@@ -179,4 +182,69 @@ TEST_F(ChiusuraConCalendario, LeModificheScartateRestanoSegnateSeLaChiusuraSiFer
     siamoComePrima();
     EXPECT_EQ(FileModificato, 1);
     EXPECT_EQ(f->lblImmisPercorso.Caption(), QStringLiteral("Parco"));
+}
+
+namespace {
+const QString kSalvareLaTabella = QStringLiteral(" LA TABELLA NON E' STATA SALVATA, SALVARE ?");
+} // namespace
+
+class ChiusuraConTabella : public ChiusuraConCalendario {
+protected:
+    frmAllenamento* editore = nullptr;
+
+    // Besides the calendar and the statistics: an unsaved card and a new
+    // training table with a typed distance.
+    void SetUp() override {
+        ChiusuraConCalendario::SetUp();
+        f->lblImmisPercorso.setCaption(QStringLiteral("Parco"));
+        f->mnuAllenamenti.click();
+        Finestre::trova<frmTabAllenamenti>()->cmdNuovaTab.Click();
+        editore = Finestre::trova<frmAllenamento>();
+        editore->txtKm(1).setText(QStringLiteral("12"));
+        servizi.messaggi.mostrati.clear();
+    }
+
+    void TearDown() override {
+        servizi.messaggi.risposte = {vb::No};
+        Finestre::scarica<frmAllenamento>();
+        Finestre::scarica<frmTabAllenamenti>();
+        ChiusuraConCalendario::TearDown();
+    }
+};
+
+// The table editor asks first: "Annulla", or a save that did not happen,
+// stops the shut-down before any other question, with every window open.
+TEST_F(ChiusuraConTabella, LEditoreChiedePrimaEPuoFermareLaChiusura) {
+    struct Caso {
+        const char* come;
+        std::deque<int> risposte;
+        std::deque<QString> dialogo; // the save dialog's choices; none: cancelled
+    };
+    const Caso casi[] = {
+        {"Annulla", {vb::Cancel}, {}},
+        {"Si col dialogo annullato", {vb::Yes}, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.come);
+        servizi.messaggi.mostrati.clear();
+        servizi.messaggi.risposte = c.risposte;
+        servizi.dialoghi.scelte = c.dialogo;
+        EXPECT_FALSE(f->Unload());
+        EXPECT_EQ(servizi.messaggi.prompts(), QStringList{kSalvareLaTabella});
+        siamoComePrima();
+        ASSERT_TRUE(Finestre::caricata<frmAllenamento>());
+        EXPECT_EQ(editore->txtKm(1).Text(), QStringLiteral("12"));
+        EXPECT_TRUE(Finestre::caricata<frmTabAllenamenti>());
+        EXPECT_EQ(f->lblImmisPercorso.Caption(), QStringLiteral("Parco"));
+    }
+}
+
+TEST_F(ChiusuraConTabella, LeDomandeVengonoNellOrdineTabellaDiarioCalendario) {
+    servizi.messaggi.risposte = {vb::No, vb::No, vb::No};
+    EXPECT_TRUE(f->Unload());
+    EXPECT_EQ(servizi.messaggi.prompts(),
+              (QStringList{kSalvareLaTabella, kSalvareIlDiario, kSalvareIlCalendario}));
+    EXPECT_FALSE(Finestre::caricata<frmAllenamento>());
+    EXPECT_FALSE(Finestre::caricata<frmTabAllenamenti>());
+    EXPECT_FALSE(Finestre::caricata<frmCalendario>());
 }
