@@ -59,9 +59,12 @@ void frmMain::Form_QueryUnload(int& Cancel, int UnloadMode) {
 
 // The training editor asks about its table before anything else is asked or
 // closed, and it goes before the table list, since its closing reselects the
-// active table there.
+// active table there. The route window hands its description and total over
+// only when it closes, so it closes before the diary's question, as before
+// "Apri" and "Nuovo": a save then holds what was typed in it.
 bool frmMain::ChiusuraConsentita() {
     if (!chiudiEditoreTabella()) return false;
+    chiudiDescrizionePercorso();
     int16_t Annulla = 0;
     bool scartate = false;
     ChiediSalvataggio(Annulla, scartate);

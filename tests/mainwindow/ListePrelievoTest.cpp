@@ -330,6 +330,27 @@ TEST_F(ListePrelievo, UnaDescrizioneSenzaLunghezzeLasciaLaDistanzaDellaScheda) {
     }
 }
 
+// The route window hands its description and total over when it closes: at
+// shut-down that comes before the diary's question, so "Sì" saves both.
+TEST_F(ListePrelievo, UnaDescrizioneApertaAllaChiusuraVieneSalvataColDiario) {
+    f->Show();
+    immetti(f->lblImmisPercorso, f->txtPercorso, QStringLiteral("Collina"));
+    frmDesPercorso* d = Finestre::trova<frmDesPercorso>();
+    ASSERT_NE(d, nullptr);
+    d->txtTratto(1).setText(QStringLiteral("Giro del lago"));
+    d->txtKm(1).setText(QStringLiteral("7"));
+    d->txtMetri(1).setText(QStringLiteral("50"));
+    servizi.messaggi.risposte = {vb::Yes};
+
+    ASSERT_TRUE(f->Unload());
+
+    EXPECT_FALSE(Finestre::caricata<frmDesPercorso>());
+    EXPECT_TRUE(contenuto(dati(QStringLiteral("ListePercorso"))).contains("\"Giro del lago\""));
+    EXPECT_EQ(Giorni[GiornoAnno].Km, 7);
+    EXPECT_EQ(Giorni[GiornoAnno].Metri, 50);
+    EXPECT_EQ(FileModificato, 0);
+}
+
 TEST_F(ListePrelievo, LaStagioneTornaAlleParoleInizialiSoloColRipristinoIniziale) {
     const QStringList iniziali = righe(f->lstStagione);
     immetti(f->lblImmisStagione, f->txtStagione, QStringLiteral("Mezza stagione"));
