@@ -303,6 +303,25 @@ TEST_F(StampaGrafico, IlPdfPortaIlGraficoDisegnatoComeTesto) {
         EXPECT_TRUE(testo.contains(QString::fromLatin1(parola))) << parola << qPrintable(testo);
 }
 
+// The pace chart on paper reads as on the screen: M:SS on its points and axis.
+TEST_F(Grafici, IlGraficoDeiPassiStampatoLeggeMinutiESecondi) {
+    const int passi[] = {419, 420, 290}; // 6:59, 7:00, 4:50
+    for (int k = 1; k <= 3; ++k)
+        medie[k] = passi[k - 1];
+    frmGrafici& f = grafici();
+    f.MostraGraficoMedia(medie);
+    f.cmdStampa_Click();
+    ASSERT_EQ(servizi.stampante.stampati.size(), 1u);
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("passi.pdf"));
+    stampaSuPdf(servizi.stampante.stampati[0], percorso);
+    const QString testo = testoDelPdf(percorso);
+    if (testo.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* parola : {"6:59", "7:00", "4:50", "0:00", "2:00", "8:00"})
+        EXPECT_TRUE(testo.contains(QString::fromLatin1(parola))) << parola << qPrintable(testo);
+    EXPECT_FALSE(testo.contains(QStringLiteral("6,59"))) << qPrintable(testo);
+}
+
 class GraficoDellaStatistica : public FinestraStatistiche {
 protected:
     void TearDown() override {
