@@ -1,5 +1,6 @@
 #include "data/CalcoloMedie.h"
 
+#include "data/PassoEsatto.h"
 #include "platform/GestioneErrori.h"
 #include "platform/MessageBox.h"
 #include "platform/VbRuntime.h"
@@ -17,23 +18,15 @@ int32_t lungo(double valore) {
     return static_cast<int32_t>(valore);
 }
 
+int32_t lungo(int64_t valore) {
+    return lungo(static_cast<double>(valore));
+}
+
 int16_t intero(double valore) {
     if (!std::isfinite(valore) || valore < std::numeric_limits<int16_t>::min() ||
         valore > std::numeric_limits<int16_t>::max())
         sollevaErrore(Err::Overflow);
     return static_cast<int16_t>(valore);
-}
-
-// A result stored into a Single; beyond its range it is the overflow error.
-float singolo(double valore) {
-    if (!std::isfinite(valore) || std::fabs(valore) > std::numeric_limits<float>::max())
-        sollevaErrore(Err::Overflow);
-    return static_cast<float>(valore);
-}
-
-double diviso(double a, double b) {
-    if (b == 0) sollevaErrore(a == 0 ? Err::Overflow : Err::DivisionePerZero);
-    return a / b;
 }
 
 double valore(const QString& testo) {
@@ -49,12 +42,11 @@ int32_t secondi(const TempiRiga& r) {
                  static_cast<double>(CLng(valore(r.Minuti))) * 60 + CLng(valore(r.Secondi)));
 }
 
-// Seconds per kilometre.
-float passo(const TempiRiga& r) {
+// Thousandths of a second per kilometre; the thousandths box holds whole ones.
+int64_t passo(const TempiRiga& r) {
     const int16_t base = intero(static_cast<double>(CInt(valore(r.MediaMinuti))) * 60 +
                                 CInt(valore(r.MediaSecondi)));
-    const float millesimi = singolo(valore(r.MediaMillesimi));
-    return singolo(base + static_cast<double>(millesimi) / 1000);
+    return int64_t{base} * 1000 + CLng(valore(r.MediaMillesimi));
 }
 
 bool distanza(const TempiRiga& r) {
@@ -67,13 +59,10 @@ bool media(const TempiRiga& r) {
     return valore(r.MediaMinuti) >= 1 || valore(r.MediaSecondi) >= 1;
 }
 
-// "000.00" with the decimal comma.
-QString millesimi(float valore) {
-    const double arrotondato = std::nearbyint(static_cast<double>(valore) * 100) / 100;
-    QString testo = QString::number(arrotondato, 'f', 2);
-    const qsizetype punto = testo.indexOf(u'.');
-    if (punto < 3) testo.prepend(QString(3 - punto, u'0'));
-    return testo.replace(u'.', u',');
+// "000.00" with the decimal comma, from hundredths of a thousandth.
+QString millesimi(int64_t centesimi) {
+    return QString::number(centesimi / 100).rightJustified(3, u'0') + u',' +
+           QString::number(centesimi % 100).rightJustified(2, u'0');
 }
 
 QString giorno(int16_t numero) {
@@ -84,30 +73,22 @@ QString giorno(int16_t numero) {
 
 void Module1::CalcolaMediaKm(TempiRiga& riga, int16_t numero) {
     conRapporto(QStringLiteral("CalcolaMediaKm"), [&] {
-        const int32_t distanzaMetri = metri(riga);
-        const int32_t durata = secondi(riga);
-        const float velocita = singolo(diviso(distanzaMetri, durata) * 3.6);
-        const float ritmo = singolo(diviso(60, velocita));
-        const int16_t minuti = intero(std::trunc(ritmo));
+        const PassoEsatto ritmo = PassoPerKm(metri(riga), secondi(riga));
+        const int16_t minuti = intero(static_cast<double>(ritmo.minuti()));
         if (minuti > 60) {
             MsgBox(giorno(numero) + QStringLiteral(": OLTRE 60 MINUTI") + QString(17, u' '),
                    vb::OKOnly | vb::Exclamation);
             return;
         }
-        const double resto = (static_cast<double>(ritmo) - minuti) * 60;
-        const int16_t secondiInteri = intero(std::trunc(resto));
-        const float mill = singolo((resto - secondiInteri) * 1000);
         riga.MediaMinuti = QString::number(minuti);
-        riga.MediaSecondi = QString::number(secondiInteri);
-        riga.MediaMillesimi = millesimi(mill);
+        riga.MediaSecondi = QString::number(ritmo.secondiDelMinuto());
+        riga.MediaMillesimi = millesimi(ritmo.centesimiDiMillesimo());
     });
 }
 
 void Module1::CalcolaTempo(TempiRiga& riga) {
     conRapporto(QStringLiteral("CalcolaTempo"), [&] {
-        const float distanzaMetri = singolo(metri(riga));
-        const float ritmo = passo(riga);
-        const int32_t totale = CLng(static_cast<double>(ritmo) / 1000 * distanzaMetri);
+        const int32_t totale = lungo(SecondiPerDistanza(metri(riga), passo(riga)));
         const int32_t ore = totale / 3600;
         const int32_t minuti = (totale - ore * 3600) / 60;
         const int32_t secondiResto = totale - ore * 3600 - minuti * 60;
@@ -117,17 +98,11 @@ void Module1::CalcolaTempo(TempiRiga& riga) {
     });
 }
 
-// The metres are not carried into the kilometres: 0.9995 km or more of a
-// fraction gives 1000 metres.
 void Module1::CalcolaDistanza(TempiRiga& riga) {
     conRapporto(QStringLiteral("CalcolaDistanza"), [&] {
-        const int32_t durata = secondi(riga);
-        const float ritmo = passo(riga);
-        const float km = singolo(diviso(durata, ritmo));
-        const int32_t chilometri = lungo(std::trunc(km));
-        const int32_t resto = CLng((static_cast<double>(km) - chilometri) * 1000);
-        riga.Km = QString::number(chilometri);
-        riga.Metri = QString::number(resto);
+        const DistanzaPercorsa d = DistanzaInTempo(secondi(riga), passo(riga));
+        riga.Km = QString::number(lungo(d.km));
+        riga.Metri = QString::number(lungo(d.metri));
     });
 }
 

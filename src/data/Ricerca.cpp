@@ -105,15 +105,6 @@ Passo passoDi(const QString& media) {
     return {valoreParte(media.left(colon)), valoreParte(media.mid(colon + 1))};
 }
 
-// 5:07 is 5.07 and 10:30 is 10.3, as the pace reads with its seconds after a comma.
-float valorePasso(const Passo& p) {
-    const QString testo = QString::number(p.minuti) + QLatin1String(p.secondi <= 9 ? ".0" : ".") +
-                          QString::number(p.secondi);
-    bool ok = false;
-    const float valore = testo.toFloat(&ok);
-    return ok ? valore : 0.0f;
-}
-
 QString rigaDelGiorno(const RecordGiorno& g, const Passo& p) {
     QString riga(Module1::kLunghezzaRigaRicerca, u' ');
     scriviDa(riga, kColonnaDistanza, Module1::ChiaveDistanza(g.Km, g.Metri));
@@ -257,10 +248,10 @@ RisultatoRicerca Module1::RicercaMedie(const CriteriRicerca& criteri) {
         r.TotMetri += g.Metri;
         sommaTempo(r, g.TempoImpiegato);
         const Passo passo = passoDi(g.MediaKm);
-        r.Medie[r.NumCorse] = valorePasso(passo);
+        r.Medie[r.NumCorse] = passo.minuti * 60 + passo.secondi;
         sommaMinuti += passo.minuti;
         sommaSecondi += passo.secondi;
-        if (passo.minuti * 60 + passo.secondi > 0) ++conPasso;
+        if (r.Medie[r.NumCorse] > 0) ++conPasso;
         r.Righe << rigaDelGiorno(g, passo);
     }
     riportaTotali(r);

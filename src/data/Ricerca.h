@@ -32,9 +32,9 @@ struct CriteriRicerca {
     QString Ripetizioni; // a repetition key
 };
 
-// The pace of the k-th run found, as minutes + seconds / 100 (5:07 is 5.07);
-// 0 for a run without pace. The chart reads slots 1 to 350.
-using PassiRicerca = VbArray<float, 0, 370>;
+// The pace of the k-th run found, in seconds per kilometre (5:07 is 307); 0 for
+// a run without pace. The chart reads slots 1 to 350.
+using PassiRicerca = VbArray<int32_t, 0, 370>;
 
 // What a search finds: one 43-character line per run, oldest first, and the totals.
 struct RisultatoRicerca {

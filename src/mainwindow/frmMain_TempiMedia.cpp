@@ -2,10 +2,9 @@
 
 #include "data/Giorni.h"
 #include "data/Module1.h"
+#include "data/PassoEsatto.h"
 #include "platform/GestioneErrori.h"
 #include "platform/VbRuntime.h"
-
-#include <cmath>
 
 using namespace Module1;
 
@@ -13,7 +12,6 @@ namespace {
 
 const QString kTempoZero = QStringLiteral("0:00:00");
 const QString kMediaZero = QStringLiteral("0:00");
-constexpr int kDivisionePerZero = 11;
 
 struct Durata {
     int32_t ore = 0, minuti = 0, secondi = 0;
@@ -44,14 +42,6 @@ Durata differenza(int oraInizio, int minutiInizio, int secondiInizio, int oraFin
     return d;
 }
 
-// The distance label reads kilometres, a comma and the metres ("12,500").
-float chilometri(const QString& didascalia) {
-    bool ok = false;
-    const double km = QString(didascalia).replace(u',', u'.').trimmed().toDouble(&ok);
-    if (!ok) sollevaErrore(Err::TipoNonCorrispondente);
-    return static_cast<float>(km);
-}
-
 // The elapsed time between the start and end spinners of the card.
 Durata durataSullaScheda(const frmMain& f) {
     return differenza(f.upOraInizio.Value(), f.upMinutiInizio.Value(), f.upSecondiInizio.Value(),
@@ -60,11 +50,6 @@ Durata durataSullaScheda(const frmMain& f) {
 
 QString testo(const Durata& d) {
     return QString::number(d.ore) + u':' + Format00(d.minuti) + u':' + Format00(d.secondi);
-}
-
-[[noreturn]] void divisionePerZero(bool ancheIlDividendoEZero) {
-    if (ancheIlDividendoEZero) sollevaErrore(Err::Overflow);
-    throw RuntimeError(kDivisionePerZero, QStringLiteral("Divisione per zero"));
 }
 
 } // namespace
@@ -124,14 +109,13 @@ void frmMain::tempo() {
                 [this] { lblOutTempoImpiegato.setCaption(testo(durataSullaScheda(*this))); });
 }
 
-// The pace in minutes per kilometre, computed in single precision step by step,
-// so that seconds come out truncated as the diary has always shown them. A pace
-// that cannot be shown leaves "0:00", never the pace of an earlier computation.
+// The pace per kilometre from whole metres and whole seconds, its seconds
+// truncated. A pace that cannot be shown leaves "0:00", never the pace of an
+// earlier computation.
 void frmMain::MediaKm(int32_t& ore, int32_t& minuti, int32_t& secondi) {
     lblOutMediaKM.setCaption(kMediaZero);
     conRapporto(QStringLiteral("MediaKm"), [&] {
-        const float km = chilometri(lblImmisMetri.Caption());
-        const int32_t metri = CLng(km * 1000.0f);
+        const int64_t metri = MetriDaChilometri(lblImmisMetri.Caption());
         int32_t trascorsi = 0;
         if (ore >= 1)
             trascorsi = (ore * 60 + minuti) * 60 + secondi;
@@ -139,18 +123,14 @@ void frmMain::MediaKm(int32_t& ore, int32_t& minuti, int32_t& secondi) {
             trascorsi = minuti * 60 + secondi;
         else if (secondi > 0)
             trascorsi = secondi;
-        if (trascorsi == 0) divisionePerZero(metri == 0);
-        const float velocita = static_cast<float>(static_cast<double>(metri) / trascorsi * 3.6);
-        if (velocita == 0.0f) divisionePerZero(false);
-        const float media = 60.0f / velocita;
-        const int16_t minutiMedia = CInt(std::trunc(media));
-        const float resto = media - static_cast<float>(minutiMedia);
-        const int16_t secondiMedia = CInt(std::trunc(static_cast<double>(resto) * 60.0));
+        const PassoEsatto media = PassoPerKm(metri, trascorsi);
+        const int16_t minutiMedia = CInt(static_cast<double>(media.minuti()));
         if (minutiMedia > 60) {
             MsgBox(QStringLiteral("OLTRE 60 MINUTI") + QString(17, u' '),
                    vb::OKOnly + vb::Exclamation);
             return;
         }
-        lblOutMediaKM.setCaption(QString::number(minutiMedia) + u':' + Format00(secondiMedia));
+        lblOutMediaKM.setCaption(QString::number(minutiMedia) + u':' +
+                                 Format00(static_cast<int>(media.secondiDelMinuto())));
     });
 }

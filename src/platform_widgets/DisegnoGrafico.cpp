@@ -23,6 +23,13 @@ void DatiGrafico::ridimensiona(int nuoveRighe, int nuoveColonne) {
     etichetteColonne.resize(colonne);
 }
 
+QString minutiSecondi(double minuti) {
+    const long long secondi = std::llround(std::fabs(minuti) * 60);
+    const QString testo = QString::number(secondi / 60) + u':' +
+                          QString::number(secondi % 60).rightJustified(2, u'0');
+    return minuti < 0 && secondi > 0 ? u'-' + testo : testo;
+}
+
 QColor coloreSerie(int colonna) {
     static const QColor kColori[] = {QColor(31, 90, 168), QColor(200, 70, 40), QColor(60, 150, 60),
                                      QColor(150, 90, 170)};
@@ -73,9 +80,10 @@ QFont carattereGrafico(const QString& nome, double punti, QFont::StyleHint famig
     return font;
 }
 
-// The value axis: round steps of 1, 2 or 5 times a power of ten, from a
-// multiple of the step at or below the least value (0 at most) to one at or
-// above the greatest (0 at least). Whole values never get a fractional step.
+// The value axis: round steps, from a multiple of the step at or below the
+// least value (0 at most) to one at or above the greatest (0 at least). Plain
+// numbers step by 1, 2 or 5 times a power of ten, and whole values never get a
+// fractional step; minutes step by whole seconds or minutes a clock reads.
 struct ScalaGrafico {
     double minimo;
     double massimo;
@@ -84,7 +92,20 @@ struct ScalaGrafico {
     int passi() const { return static_cast<int>(std::lround((massimo - minimo) / passo)); }
 };
 
-ScalaGrafico scalaDi(const std::vector<double>& valori) {
+double passoTondo(double grezzo) {
+    const double potenza = std::pow(10.0, std::floor(std::log10(grezzo)));
+    const double frazione = grezzo / potenza;
+    return (frazione <= 1 ? 1 : frazione <= 2 ? 2 : frazione <= 5 ? 5 : 10) * potenza;
+}
+
+double passoDiMinuti(double grezzo) {
+    static constexpr double kSecondi[] = {1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600};
+    for (double secondi : kSecondi)
+        if (grezzo <= secondi / 60) return secondi / 60;
+    return passoTondo(grezzo);
+}
+
+ScalaGrafico scalaDi(const std::vector<double>& valori, AsseValori asse) {
     double basso = 0, alto = 0;
     bool interi = true;
     for (double v : valori) {
@@ -94,11 +115,17 @@ ScalaGrafico scalaDi(const std::vector<double>& valori) {
     }
     if (alto == basso) alto = basso + 1;
     const double grezzo = (alto - basso) / kPassiAsse;
-    const double potenza = std::pow(10.0, std::floor(std::log10(grezzo)));
-    const double frazione = grezzo / potenza;
-    double passo = (frazione <= 1 ? 1 : frazione <= 2 ? 2 : frazione <= 5 ? 5 : 10) * potenza;
+    double passo = asse == AsseValori::MinutiSecondi ? passoDiMinuti(grezzo) : passoTondo(grezzo);
     if (interi) passo = std::max(passo, 1.0);
-    return {std::floor(basso / passo) * passo, std::ceil(alto / passo) * passo, passo};
+    // A value a rounding error past a step (4:50 is 4.8333...) stays on it.
+    constexpr double kScarto = 1e-9;
+    return {std::floor(basso / passo + kScarto) * passo, std::ceil(alto / passo - kScarto) * passo,
+            passo};
+}
+
+QString testoTacca(const ScalaGrafico& scala, int k, AsseValori asse) {
+    const double valore = scala.minimo + k * scala.passo;
+    return asse == AsseValori::MinutiSecondi ? minutiSecondi(valore) : numeroSistema(valore);
 }
 
 // The chart laid out as categories along the bottom, each with one value per series.
@@ -130,7 +157,7 @@ public:
         const double sottoTitolo = titolo();
         if (s_.categorie == 0 || s_.serie == 0) return;
 
-        scala_ = scalaDi(d_.valori);
+        scala_ = scalaDi(d_.valori, d_.asse);
         p_.setFont(testi_);
         double larghezzaValori = 0;
         for (int k = 0; k <= scala_.passi(); ++k)
@@ -177,7 +204,7 @@ private:
         return riga.bottom();
     }
 
-    QString valoreTacca(int k) const { return numeroSistema(scala_.minimo + k * scala_.passo); }
+    QString valoreTacca(int k) const { return testoTacca(scala_, k, d_.asse); }
 
     double y(double valore) const {
         return piano_.bottom() -
@@ -306,6 +333,14 @@ private:
 };
 
 } // namespace
+
+QStringList testiAsseValori(const DatiGrafico& dati) {
+    const ScalaGrafico scala = scalaDi(dati.valori, dati.asse);
+    QStringList testi;
+    for (int k = 0; k <= scala.passi(); ++k)
+        testi << testoTacca(scala, k, dati.asse);
+    return testi;
+}
 
 void disegnaGrafico(QPainter& p, const QRectF& area, const DatiGrafico& dati) {
     sostituisciCaratteriGrafico();

@@ -44,6 +44,11 @@ void Grafico::setTitleText(const QString& testo) {
     ridisegna();
 }
 
+void Grafico::setAsseValori(AsseValori asse) {
+    dati_.asse = asse;
+    ridisegna();
+}
+
 void Grafico::setRowCount(int righe) {
     if (righe < 0) sollevaErrore(Err::ValoreProprieta);
     dati_.ridimensiona(righe, dati_.colonne);

@@ -18,6 +18,9 @@ public:
     void setChartType(int tipo);
     QString TitleText() const { return dati_.titolo; }
     void setTitleText(const QString& testo);
+    // How the value axis reads its numbers; plain numbers until set.
+    AsseValori asseValori() const { return dati_.asse; }
+    void setAsseValori(AsseValori asse);
 
     // The size of the grid, 0 or more (error 380 when below). Cells that stay
     // keep their values and labels; new ones hold 0 and no label.

@@ -22,8 +22,6 @@ constexpr int kAltezzaGrafico = 7200;
 constexpr int kTopPulsantiGrafici = 7620;
 constexpr int kLarghezzaPulsanteGrafici = 1320;
 constexpr int kAltezzaPulsanteGrafici = 420;
-// A Single shows at most seven significant digits.
-constexpr int kCifreSingle = 7;
 } // namespace
 
 frmGrafici::frmGrafici() : Form(QStringLiteral("frmGrafici")) {
@@ -57,6 +55,7 @@ void frmGrafici::disponi() {
 void frmGrafici::MostraGrafico(const QString& titolo) {
     conRapporto(QStringLiteral("MostraGrafico"), [&] {
         MSChart1.setChartType(vb::VtChChartType2dBar);
+        MSChart1.setAsseValori(AsseValori::Numeri);
         MSChart1.setTitleText(titolo);
         int n = 0;
         for (int i = 1; i <= kVociStatistica; ++i)
@@ -79,6 +78,7 @@ void frmGrafici::MostraGrafico(const QString& titolo) {
 void frmGrafici::MostraGraficoMedia(const MedieCorse& Medie) {
     conRapporto(QStringLiteral("MostraGraficoMedia"), [&] {
         MSChart1.setChartType(vb::VtChChartType2dLine);
+        MSChart1.setAsseValori(AsseValori::MinutiSecondi);
         MSChart1.setTitleText(QStringLiteral("Velocità Media per Km"));
         update();
         int n = 0;
@@ -92,9 +92,9 @@ void frmGrafici::MostraGraficoMedia(const MedieCorse& Medie) {
             if (!(Medie[k] > 0)) continue;
             MSChart1.setColumn(++c);
             MSChart1.setRow(1);
-            const QString testo = numeroSistema(Medie[k], kCifreSingle);
-            MSChart1.setData(testo);
-            MSChart1.setColumnLabel(testo);
+            const double minuti = Medie[k] / 60.0;
+            MSChart1.setData(numeroSistema(minuti));
+            MSChart1.setColumnLabel(minutiSecondi(minuti));
         }
     });
 }

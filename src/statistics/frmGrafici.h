@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/VbArray.h"
+#include "data/Ricerca.h"
 #include "platform_widgets/CommandButton.h"
 #include "platform_widgets/Form.h"
 #include "platform_widgets/Grafico.h"
@@ -16,10 +16,9 @@ class frmGrafici : public Form {
 public:
     frmGrafici();
 
-    // The search window's paces: element k is the pace of the k-th run found,
-    // minutes plus seconds written as hundredths (4:05 is 4.05, 4:30 is 4.3),
-    // 0 for a run without a pace and after the last run.
-    using MedieCorse = VbArray<float, 0, 370>;
+    // The search window's paces: element k is the pace of the k-th run found
+    // in seconds per kilometre, 0 for a run without a pace and after the last run.
+    using MedieCorse = PassiRicerca;
     // Elements 1 to this are charted.
     static constexpr int kMedieGrafico = 350;
 
@@ -34,7 +33,8 @@ public:
     // with the value, under the title of the statistics window.
     void MostraGrafico(const QString& titolo);
     // One line through the paces above 0 among elements 1 to 350, in order,
-    // each point labelled with its value.
+    // plotted in minutes (4:30 is 4.5, so equal times are equal heights) and
+    // labelled M:SS, as is the value axis.
     void MostraGraficoMedia(const MedieCorse& Medie);
 
     void cmdStampa_Click();

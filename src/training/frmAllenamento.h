@@ -147,6 +147,9 @@ private:
     void casella_Click();
     void casella_Validate(TextBox& casella, Colonna c, int r, bool& Cancel);
     void casella_KeyPress(Colonna c, int r, int& KeyAscii);
+    // The digits a box of the column leaves behind: "5" becomes "005" in the
+    // metres, "05" in the minutes; other columns keep the text as it is.
+    static QString cifreDiUscita(Colonna c, const QString& testo);
 
     // frmAllenamento.cpp.
     bool tabellaAttiva() const;

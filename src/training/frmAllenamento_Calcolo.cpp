@@ -13,17 +13,19 @@ void frmAllenamento::cmdCalcoloMedie_Click() {
                             txtSecondi(r).Text(),      txtMediaMinuti(r).Text(),
                             txtMediaSecondi(r).Text(), txtMediaMillesimi(r).Text()};
             Module1::CalcolaRiga(tempi, static_cast<int16_t>(r));
-            const std::pair<TextBox*, const QString*> caselle[] = {
-                {&txtKm(r), &tempi.Km},
-                {&txtMetri(r), &tempi.Metri},
-                {&txtOre(r), &tempi.Ore},
-                {&txtMinuti(r), &tempi.Minuti},
-                {&txtSecondi(r), &tempi.Secondi},
-                {&txtMediaMinuti(r), &tempi.MediaMinuti},
-                {&txtMediaSecondi(r), &tempi.MediaSecondi},
-                {&txtMediaMillesimi(r), &tempi.MediaMillesimi}};
-            for (auto [casella, valore] : caselle)
-                if (casella->Text() != *valore) casella->setText(*valore);
+            const std::pair<Colonna, const QString*> caselle[] = {
+                {Km, &tempi.Km},
+                {Metri, &tempi.Metri},
+                {Ore, &tempi.Ore},
+                {Minuti, &tempi.Minuti},
+                {Secondi, &tempi.Secondi},
+                {MediaMinuti, &tempi.MediaMinuti},
+                {MediaSecondi, &tempi.MediaSecondi},
+                {MediaMillesimi, &tempi.MediaMillesimi}};
+            // A computed value reads as the runner's own would after leaving its box.
+            for (auto [colonna, valore] : caselle)
+                if (casella(colonna, r).Text() != *valore)
+                    casella(colonna, r).setText(cifreDiUscita(colonna, *valore));
         }
     });
 }

@@ -106,13 +106,11 @@ void frmAllenamento::casella_Validate(TextBox& box, Colonna c, int r, bool& Canc
     switch (c) {
     case Metri:
     case MediaMillesimi:
-        box.setText(Format000(box.Text()));
-        break;
     case Minuti:
     case Secondi:
     case MediaSecondi:
     case RipetTempi:
-        box.setText(Format00(box.Text()));
+        box.setText(cifreDiUscita(c, box.Text()));
         break;
     case Andatura:
     case Fondo: {
@@ -128,6 +126,21 @@ void frmAllenamento::casella_Validate(TextBox& box, Colonna c, int r, bool& Canc
         break;
     default:
         break;
+    }
+}
+
+QString frmAllenamento::cifreDiUscita(Colonna c, const QString& testo) {
+    switch (c) {
+    case Metri:
+    case MediaMillesimi:
+        return Format000(testo);
+    case Minuti:
+    case Secondi:
+    case MediaSecondi:
+    case RipetTempi:
+        return Format00(testo);
+    default:
+        return testo;
     }
 }
 

@@ -284,11 +284,12 @@ TEST(PassiRicercaTest, IlPassoDiOgniCorsaInOrdineDiGiorno) {
                  {5, 5, 0, "0:22:55", "4:35"},
                  {6, 1, 0, "0:10:30", "10:30"}});
     const RisultatoRicerca r = Module1::RicercaMedie({});
-    EXPECT_FLOAT_EQ(r.Medie[1], 5.07f);
-    EXPECT_FLOAT_EQ(r.Medie[2], 0.0f);
-    EXPECT_FLOAT_EQ(r.Medie[3], 4.35f);
-    EXPECT_FLOAT_EQ(r.Medie[4], 10.3f);
-    EXPECT_FLOAT_EQ(r.Medie[5], 0.0f);
+    // Seconds per kilometre, so that 4:59 and 5:00 lie one second apart.
+    EXPECT_EQ(r.Medie[1], 307);
+    EXPECT_EQ(r.Medie[2], 0);
+    EXPECT_EQ(r.Medie[3], 275);
+    EXPECT_EQ(r.Medie[4], 630);
+    EXPECT_EQ(r.Medie[5], 0);
 }
 
 TEST(PassiRicercaTest, OltreLaTrecentocinquantesimaCorsaContaEdELElencata) {
@@ -300,8 +301,8 @@ TEST(PassiRicercaTest, OltreLaTrecentocinquantesimaCorsaContaEdELElencata) {
     const RisultatoRicerca r = Module1::RicercaMedie({});
     EXPECT_EQ(r.NumCorse, 366);
     EXPECT_EQ(r.Righe.size(), 366);
-    EXPECT_FLOAT_EQ(r.Medie[351], 5.0f);
-    EXPECT_FLOAT_EQ(r.Medie[366], 5.0f);
+    EXPECT_EQ(r.Medie[351], 300);
+    EXPECT_EQ(r.Medie[366], 300);
     EXPECT_EQ(r.TestoKm(), QStringLiteral(" 1.830"));
     EXPECT_EQ(r.TestoTempi(), QStringLiteral(" 152:30:00"));
 }

@@ -1,6 +1,8 @@
+#include "CasiPasso.h"
 #include "SchedaAperta.h"
 #include "data/Giorni.h"
 #include "data/Module1.h"
+#include "platform/VbRuntime.h"
 
 using namespace Module1;
 
@@ -27,10 +29,12 @@ protected:
     // Puts the run on the card, with sentinels on the two result labels and
     // in the record, and closes the end-time editor as the user does.
     void chiudiOraFine(const CasoTempi& c) {
-        f->ImpostaDistanza(c.km, c.metri);
-        orario(f->upOraInizio, f->upMinutiInizio, f->upSecondiInizio,
-               QString::fromLatin1(c.inizio));
-        orario(f->upOraFine, f->upMinutiFine, f->upSecondiFine, QString::fromLatin1(c.fine));
+        chiudiOraFine(c.km, c.metri, QString::fromLatin1(c.inizio), QString::fromLatin1(c.fine));
+    }
+    void chiudiOraFine(int km, int metri, const QString& inizio, const QString& fine) {
+        f->ImpostaDistanza(km, metri);
+        orario(f->upOraInizio, f->upMinutiInizio, f->upSecondiInizio, inizio);
+        orario(f->upOraFine, f->upMinutiFine, f->upSecondiFine, fine);
         f->lblOutTempoImpiegato.setCaption(kPrima);
         f->lblOutMediaKM.setCaption(kMediaPrima);
         Giorni[GiornoAnno].TempoImpiegato = kPrima;
@@ -53,9 +57,6 @@ TEST_F(TempiMedia, TempoEMediaAllaChiusuraDellOraFine) {
          nessuno},
         {"fino a mezzanotte", "23:00:00", "24:00:00", 10, 0, "1:00:00", "6:00", nessuno},
         {"partenza a mezzanotte", "0:00:00", "0:40:00", 8, 0, "0:40:00", "5:00", nessuno},
-        // Single precision truncates where double precision would round up.
-        {"100 metri in 20 secondi", "10:00:00", "10:00:20", 0, 100, "0:00:20", "3:19", nessuno},
-        {"1 km in 50 secondi", "10:00:00", "10:00:50", 1, 0, "0:00:50", "0:49", nessuno},
         {"senza distanza solo il tempo", "9:00:00", "9:45:10", 0, 0, "0:45:10", "0:00", nessuno},
         {"senza ora fine", "9:00:00", "0:00:00", 10, 0, "0:00:00", "0:00", nessuno},
         {"oltre la mezzanotte", "23:30:00", "0:30:00", 10, 0, kPrima, kMediaPrima,
@@ -89,6 +90,25 @@ TEST_F(TempiMedia, TempoEMediaAllaChiusuraDellOraFine) {
             EXPECT_EQ(servizi.messaggi.mostrati[0].stile, errore ? 0 : vb::Exclamation);
         }
         EXPECT_FALSE(f->upOraFine.Visible());
+    }
+}
+
+// Run from midnight, so that the end time is the elapsed time.
+TEST_F(TempiMedia, IlPassoEsattoAlSecondo) {
+    for (const CasoPasso& c : kCasiPasso) {
+        SCOPED_TRACE(c.nome);
+        const QString durata =
+            QString::number(c.ore) + u':' + Format00(c.minuti) + u':' + Format00(c.secondi);
+        chiudiOraFine(c.km, c.metri, QStringLiteral("0:00:00"), durata);
+        EXPECT_EQ(f->lblOutTempoImpiegato.Caption(), durata);
+        if (c.passo) {
+            EXPECT_EQ(f->lblOutMediaKM.Caption(), QString::fromLatin1(c.passo));
+            EXPECT_TRUE(servizi.messaggi.mostrati.empty());
+        } else {
+            EXPECT_EQ(f->lblOutMediaKM.Caption(), QStringLiteral("0:00"));
+            EXPECT_EQ(servizi.messaggi.prompts(),
+                      QStringList{QStringLiteral("OLTRE 60 MINUTI") + QString(17, u' ')});
+        }
     }
 }
 

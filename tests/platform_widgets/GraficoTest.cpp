@@ -1,5 +1,6 @@
 #include "platform_widgets/Grafico.h"
 #include "Finti.h"
+#include "NomeDelCaso.h"
 #include "platform/RuntimeError.h"
 
 #include <QImage>
@@ -204,6 +205,60 @@ TEST_F(GraficoTest, LaFiguraTieneIlGraficoComeEraEUnGraficoVuotoNonHaBarre) {
         for (int y = 4; y < 30 && !titolo; ++y)
             titolo = vuoto.pixel(x, y) != QColor(Qt::white).rgb();
     EXPECT_TRUE(titolo);
+}
+
+struct CasoAsse {
+    const char* nome;
+    AsseValori asse;
+    std::vector<double> valori;
+    QStringList testi;
+};
+
+class AsseDelGrafico : public testing::TestWithParam<CasoAsse> {};
+
+// The value axis steps evenly from 0: plain numbers by round numbers, minutes
+// by round times, read M:SS.
+TEST_P(AsseDelGrafico, PassiTondiDaZero) {
+    DatiGrafico dati;
+    dati.tipo = vb::VtChChartType2dLine;
+    dati.asse = GetParam().asse;
+    dati.ridimensiona(1, static_cast<int>(GetParam().valori.size()));
+    dati.valori = GetParam().valori;
+    EXPECT_EQ(testiAsseValori(dati), GetParam().testi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assi, AsseDelGrafico,
+    testing::Values(CasoAsse{"conteggi", AsseValori::Numeri, {7, 4, 2}, {"0", "2", "4", "6", "8"}},
+                    CasoAsse{"decimali",
+                             AsseValori::Numeri,
+                             {0.4, 0.9},
+                             {"0", "0,2", "0,4", "0,6", "0,8", "1"}},
+                    CasoAsse{"passi_di_minuti",
+                             AsseValori::MinutiSecondi,
+                             {290 / 60.0, 419 / 60.0, 7},
+                             {"0:00", "2:00", "4:00", "6:00", "8:00"}},
+                    CasoAsse{"passi_di_un_minuto",
+                             AsseValori::MinutiSecondi,
+                             {270 / 60.0, 290 / 60.0},
+                             {"0:00", "1:00", "2:00", "3:00", "4:00", "5:00"}},
+                    // Tenths of a minute would step by 6 seconds; a clock steps by 10.
+                    CasoAsse{"passi_di_secondi",
+                             AsseValori::MinutiSecondi,
+                             {20 / 60.0, 40 / 60.0},
+                             {"0:00", "0:10", "0:20", "0:30", "0:40"}},
+                    CasoAsse{"passi_di_un_secondo",
+                             AsseValori::MinutiSecondi,
+                             {4 / 60.0},
+                             {"0:00", "0:01", "0:02", "0:03", "0:04"}}),
+    nomeDelCaso);
+
+TEST(MinutiSecondi, SecondiSempreADueCifre) {
+    EXPECT_EQ(minutiSecondi(4.5), QStringLiteral("4:30"));
+    EXPECT_EQ(minutiSecondi(245 / 60.0), QStringLiteral("4:05"));
+    EXPECT_EQ(minutiSecondi(10.05), QStringLiteral("10:03"));
+    EXPECT_EQ(minutiSecondi(0), QStringLiteral("0:00"));
+    EXPECT_EQ(minutiSecondi(60 + 59 / 60.0), QStringLiteral("60:59"));
 }
 
 } // namespace

@@ -133,28 +133,49 @@ TEST_F(Grafici, UnaStatisticaSenzaValoriEUnaRicercaSenzaMedieNonHannoPunti) {
 
 TEST_F(Grafici, LaLineaDelleMediePassaPerLeCorseConUnaMediaInOrdine) {
     // 4:05, a run without a time, 4:30, 10:07.
-    medie[1] = 4.05f;
-    medie[3] = 4.3f;
-    medie[4] = 10.07f;
+    medie[1] = 245;
+    medie[3] = 270;
+    medie[4] = 607;
     medie[5] = -1; // never a pace
     frmGrafici& f = grafici();
     f.MostraGraficoMedia(medie);
     EXPECT_EQ(f.MSChart1.TitleText(), QStringLiteral("Velocità Media per Km"));
     EXPECT_EQ(f.MSChart1.RowCount(), 1);
     EXPECT_EQ(f.MSChart1.RowLabel(), QStringLiteral("Tempo"));
-    confronta(f.MSChart1, {{"4,05", "4,05"}, {"4,3", "4,3"}, {"10,07", "10,07"}});
+    confronta(f.MSChart1,
+              {{"4:05", "4,08333333333333"}, {"4:30", "4,5"}, {"10:07", "10,1166666666667"}});
+}
+
+// A pace is plotted in minutes and their sixtieths: a second is the same
+// height wherever it lies, also across a minute, and the axis reads M:SS.
+TEST_F(Grafici, OgniSecondoDiPassoEUgualeSulGrafico) {
+    const int passi[] = {418, 419, 420, 421, 290}; // 6:58, 6:59, 7:00, 7:01, 4:50
+    for (int k = 1; k <= 5; ++k)
+        medie[k] = passi[k - 1];
+    frmGrafici& f = grafici();
+    f.MostraGraficoMedia(medie);
+    const DatiGrafico& dati = f.MSChart1.dati();
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_NEAR(dati.valore(1, c + 1) - dati.valore(1, c), 1.0 / 60, 1e-12) << c;
+    EXPECT_EQ(dati.asse, AsseValori::MinutiSecondi);
+    EXPECT_EQ(testiAsseValori(dati), QStringList({"0:00", "2:00", "4:00", "6:00", "8:00"}));
+    confronta(f.MSChart1, {{"6:58", "6,96666666666667"},
+                           {"6:59", "6,98333333333333"},
+                           {"7:00", "7"},
+                           {"7:01", "7,01666666666667"},
+                           {"4:50", "4,83333333333333"}});
 }
 
 TEST_F(Grafici, SoloLeMedieDa1A350) {
     for (int k = 0; k <= 370; ++k)
-        medie[k] = 5 + k / 100.0f;
+        medie[k] = 300 + k;
     frmGrafici& f = grafici();
     f.MostraGraficoMedia(medie);
     ASSERT_EQ(f.MSChart1.ColumnCount(), frmGrafici::kMedieGrafico);
     f.MSChart1.setColumn(1);
-    EXPECT_EQ(f.MSChart1.ColumnLabel(), QStringLiteral("5,01"));
+    EXPECT_EQ(f.MSChart1.ColumnLabel(), QStringLiteral("5:01"));
     f.MSChart1.setColumn(350);
-    EXPECT_EQ(f.MSChart1.ColumnLabel(), QStringLiteral("8,5"));
+    EXPECT_EQ(f.MSChart1.ColumnLabel(), QStringLiteral("10:50"));
 }
 
 TEST_F(Grafici, LaFinestraSiCaricaUnaVoltaEOgniRiempimentoSostituisceIlGrafico) {
@@ -164,16 +185,17 @@ TEST_F(Grafici, LaFinestraSiCaricaUnaVoltaEOgniRiempimentoSostituisceIlGrafico) 
     Finestre::mostra<frmGrafici>();
     EXPECT_EQ(f.Caption(), QStringLiteral("Grafici"));
 
-    medie[1] = 4.5f;
+    medie[1] = 270;
     frmGrafici& ancora = grafici();
     EXPECT_EQ(&ancora, &f);
     ancora.MostraGraficoMedia(medie);
     EXPECT_EQ(f.MSChart1.ChartType(), vb::VtChChartType2dLine);
-    confronta(f.MSChart1, {{"4,5", "4,5"}});
+    confronta(f.MSChart1, {{"4:30", "4,5"}});
 
     tabella({{QStringLiteral("Neve"), 0, 1}});
     Finestre::mostra<frmGrafici>().MostraGrafico(QStringLiteral("Meteo"));
     EXPECT_EQ(f.MSChart1.ChartType(), vb::VtChChartType2dBar);
+    EXPECT_EQ(f.MSChart1.asseValori(), AsseValori::Numeri);
     EXPECT_EQ(f.MSChart1.RowCount(), 1);
     confronta(f.MSChart1, {{"Neve", "1"}});
 
@@ -279,6 +301,25 @@ TEST_F(StampaGrafico, IlPdfPortaIlGraficoDisegnatoComeTesto) {
     // Drawn at the printer's resolution, not pasted as pixels: its words are text.
     for (const char* parola : {"15/03/2026", "Percorso", "Parco", "Lago", "Colle"})
         EXPECT_TRUE(testo.contains(QString::fromLatin1(parola))) << parola << qPrintable(testo);
+}
+
+// The pace chart on paper reads as on the screen: M:SS on its points and axis.
+TEST_F(Grafici, IlGraficoDeiPassiStampatoLeggeMinutiESecondi) {
+    const int passi[] = {419, 420, 290}; // 6:59, 7:00, 4:50
+    for (int k = 1; k <= 3; ++k)
+        medie[k] = passi[k - 1];
+    frmGrafici& f = grafici();
+    f.MostraGraficoMedia(medie);
+    f.cmdStampa_Click();
+    ASSERT_EQ(servizi.stampante.stampati.size(), 1u);
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("passi.pdf"));
+    stampaSuPdf(servizi.stampante.stampati[0], percorso);
+    const QString testo = testoDelPdf(percorso);
+    if (testo.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* parola : {"6:59", "7:00", "4:50", "0:00", "2:00", "8:00"})
+        EXPECT_TRUE(testo.contains(QString::fromLatin1(parola))) << parola << qPrintable(testo);
+    EXPECT_FALSE(testo.contains(QStringLiteral("6,59"))) << qPrintable(testo);
 }
 
 class GraficoDellaStatistica : public FinestraStatistiche {

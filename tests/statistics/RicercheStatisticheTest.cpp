@@ -158,13 +158,16 @@ TEST_F(RicercheAperte, GraficoDisegnaIPassiDellUltimaRicerca) {
     f->cmdLunghezza.Click(); // hides the results
     f->cmGrafico.Click();
     EXPECT_EQ(Finestre::trova<frmGrafici>(), g);
-    QStringList punti;
+    QStringList punti, etichette;
     for (int c = 1; c <= g->MSChart1.ColumnCount(); ++c) {
         g->MSChart1.setColumn(c);
         g->MSChart1.setRow(1);
         punti << g->MSChart1.Data();
+        etichette << g->MSChart1.ColumnLabel();
     }
-    EXPECT_EQ(punti, QStringList({"5", "4,55", "5", "4,48"}));
+    EXPECT_EQ(etichette, QStringList({"5:00", "4:55", "5:00", "4:48"}));
+    // In minutes: 4:55 is 4 + 55/60.
+    EXPECT_EQ(punti, QStringList({"5", "4,91666666666667", "5", "4,8"}));
 }
 
 TEST_F(RicercheAperte, UnCorridoreOltre32767SiCercaComeGliAltri) {
