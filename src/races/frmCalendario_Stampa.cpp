@@ -66,7 +66,8 @@ void frmCalendario::cmdStampa_Click() {
             const bool conKm = !txtKm(k).Text().isEmpty();
             stampaIn(colonnaNumero(txtKm(k), 66), riga, txtKm(k).Text());
             if (conKm) stampaIn(68, riga, QStringLiteral(","));
-            if (conKm && txtMetri(k).Text().isEmpty()) stampaIn(69, riga, QStringLiteral("0"));
+            // Three digits of metres, so 10 km without metres reads 10,000.
+            if (conKm && txtMetri(k).Text().isEmpty()) stampaIn(69, riga, QStringLiteral("000"));
             stampaIn(69, riga, txtMetri(k).Text());
             stampaIn(78, riga, lblPartecipanti(k).Caption());
             stampaIn(90, riga, lblRisultato(k).Caption());

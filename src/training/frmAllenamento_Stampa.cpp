@@ -41,21 +41,30 @@ void stampaRiga(frmAllenamento& f, int r) {
     const auto testo = [&](double colonna, const TextBox& casella) {
         stampaIn(colonna, riga, casella.Text());
     };
+    // Metres, minutes and seconds in the digits their boxes' leaving formats
+    // give, whoever wrote the box: 9 km 50 m never prints like 9 km 500 m.
+    const auto treCifre = [&](double colonna, const TextBox& casella) {
+        stampaIn(colonna, riga, Format000(casella.Text()));
+    };
+    const auto dueCifre = [&](double colonna, const TextBox& casella) {
+        stampaIn(colonna, riga, Format00(casella.Text()));
+    };
     const auto segno = [&](bool quando, double colonna, const char* s) {
         if (quando) stampaIn(colonna, riga, QString::fromLatin1(s));
     };
+    const bool conKm = !f.txtKm(r).Text().isEmpty();
     testo(colonnaDi(f.txtKm(r), 6), f.txtKm(r));
-    segno(!f.txtKm(r).Text().isEmpty(), 8, ",");
-    segno(!f.txtKm(r).Text().isEmpty() && f.txtMetri(r).Text().isEmpty(), 10, "0");
-    testo(9, f.txtMetri(r));
+    segno(conKm, 8, ",");
+    segno(conKm && f.txtMetri(r).Text().isEmpty(), 9, "000");
+    treCifre(9, f.txtMetri(r));
     testo(colonnaDi(f.txtOre(r), 14), f.txtOre(r));
     segno(!f.txtOre(r).Text().isEmpty(), 16, ":");
-    testo(17, f.txtMinuti(r));
+    dueCifre(17, f.txtMinuti(r));
     segno(!f.txtMinuti(r).Text().isEmpty(), 19, ":");
-    testo(20, f.txtSecondi(r));
+    dueCifre(20, f.txtSecondi(r));
     testo(colonnaDi(f.txtMediaMinuti(r), 23), f.txtMediaMinuti(r));
     segno(!f.txtMediaMinuti(r).Text().isEmpty(), 25, ":");
-    testo(26, f.txtMediaSecondi(r));
+    dueCifre(26, f.txtMediaSecondi(r));
     segno(!f.txtMediaSecondi(r).Text().isEmpty(), 28, ":");
     testo(29, f.txtMediaMillesimi(r));
     testo(33, f.txtAndatura(r));
@@ -68,7 +77,7 @@ void stampaRiga(frmAllenamento& f, int r) {
     segno(ripetizioni, 86, "@");
     testo(colonnaDi(f.txtRipetQuante(r), 88), f.txtRipetQuante(r));
     segno(ripetizioni, 90, ":");
-    testo(91, f.txtRipetTempi(r));
+    dueCifre(91, f.txtRipetTempi(r));
 }
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(StampaTabella, LaPaginaComeLaMostraLaGriglia) {
     EXPECT_EQ(testiSullaRiga(p, 8), (std::vector<Testo>{{3, 8, " 2", 10},
                                                         {7, 8, "9", 10},
                                                         {8, 8, ",", 10},
-                                                        {10, 8, "0", 10},
+                                                        {9, 8, "000", 10},
                                                         {17, 8, "45", 10},
                                                         {19, 8, ":", 10},
                                                         {20, 8, "30", 10},
@@ -108,6 +108,30 @@ TEST_F(StampaTabella, LaPaginaComeLaMostraLaGriglia) {
             EXPECT_FALSE(v.carattere.grassetto || v.carattere.corsivo || v.carattere.sottolineato ||
                          v.carattere.barrato);
         }
+}
+
+// A box the runner has not left yet, or one written by the calculator, prints
+// in the digits its leaving format gives: 5 km 50 m never reads as 5 km 500 m.
+TEST_F(StampaTabella, MetriMinutiESecondiConLeCifreDelleCaselle) {
+    riempi(*e, 4, {"5", "50", "", "5", "7", "4", "5", "", "", "", "6", "400", "1", "5"});
+    EXPECT_EQ(testiSullaRiga(stampa(), 10), (std::vector<Testo>{{3, 10, " 4", 10},
+                                                                {7, 10, "5", 10},
+                                                                {8, 10, ",", 10},
+                                                                {9, 10, "050", 10},
+                                                                {17, 10, "05", 10},
+                                                                {19, 10, ":", 10},
+                                                                {20, 10, "07", 10},
+                                                                {24, 10, "4", 10},
+                                                                {25, 10, ":", 10},
+                                                                {26, 10, "05", 10},
+                                                                {28, 10, ":", 10},
+                                                                {79, 10, "6", 10},
+                                                                {80, 10, "x", 10},
+                                                                {81, 10, "400", 10},
+                                                                {86, 10, "@", 10},
+                                                                {89, 10, "1", 10},
+                                                                {90, 10, ":", 10},
+                                                                {91, 10, "05", 10}}));
 }
 
 TEST_F(StampaTabella, UnErroreDellaStampanteNonChiudeIlDocumento) {
