@@ -134,6 +134,19 @@ TEST_F(StampaTabella, MetriMinutiESecondiConLeCifreDelleCaselle) {
                                                                 {91, 10, "05", 10}}));
 }
 
+// An empty box after a filled one of its group prints as zeros, as the
+// training panel shows the row: 10,000, 1:00:00, 6:00 and 3 x 1.000 @ 0:00.
+TEST_F(StampaTabella, LeCaselleVuoteDopoUnCampoSiStampanoAZero) {
+    riempi(*e, 5, {"10", "", "1", "", "", "6", "", "", "", "", "3", "1.000", "", ""});
+    EXPECT_EQ(testiSullaRiga(stampa(), 11),
+              (std::vector<Testo>{
+                  {3, 11, " 5", 10},  {6, 11, "10", 10}, {8, 11, ",", 10},   {9, 11, "000", 10},
+                  {15, 11, "1", 10},  {16, 11, ":", 10}, {17, 11, "00", 10}, {19, 11, ":", 10},
+                  {20, 11, "00", 10}, {24, 11, "6", 10}, {25, 11, ":", 10},  {26, 11, "00", 10},
+                  {28, 11, ":", 10},  {79, 11, "3", 10}, {80, 11, "x", 10},  {81, 11, "1.000", 10},
+                  {86, 11, "@", 10},  {89, 11, "0", 10}, {90, 11, ":", 10},  {91, 11, "00", 10}}));
+}
+
 TEST_F(StampaTabella, UnErroreDellaStampanteNonChiudeIlDocumento) {
     servizi.stampante.erroreStampa = Err::Stampante;
     e->cmdStampa.Click();
