@@ -26,7 +26,7 @@ void AggiungiGiorniCorrispondenti(ListaOrdinata& lista, const CriterioGiorno& cr
 // Hands one day's run to the ranking.
 void AggiungiCorsa(ListaOrdinata& lista, const RecordGiorno& giorno);
 
-// The pieces of the keys " 5,300" and " 5 x 1000 @ 3:5", each read as a
+// The pieces of the keys " 5,300" and " 5 x 1000 @ 3:05", each read as a
 // number (blanks skipped, up to the first other character). A missing piece
 // reads 0; a piece beyond the Integer range is reported under the procedure's
 // name and reads 0.

@@ -216,7 +216,7 @@ QString RisultatoRicerca::TestoCorse() const {
 
 QString RisultatoRicerca::TestoKm() const {
     QString testo = u' ' + formatoMigliaia(TotKm);
-    if (TotMetri >= 1) testo += u',' + QString::number(TotMetri);
+    if (TotMetri >= 1) testo += u',' + Format000(TotMetri);
     return testo;
 }
 

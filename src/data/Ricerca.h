@@ -51,7 +51,8 @@ struct RisultatoRicerca {
     PassiRicerca Medie;
 
     // The four totals as the window shows them, each after one blank:
-    // " 3", " 16,100" (" 16" without metres, " " for none), " 2:03:15", " 5:15".
+    // " 3", " 16,100" or " 16,050" (" 16" without metres, " " for none),
+    // " 2:03:15", " 5:15".
     QString TestoCorse() const;
     QString TestoKm() const;
     QString TestoTempi() const;

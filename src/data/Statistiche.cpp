@@ -1,6 +1,8 @@
 #include "data/Statistiche.h"
 
 #include "data/Module1.h"
+#include "data/TestiMisure.h"
+#include "platform/VbRuntime.h"
 
 #include <QHash>
 #include <algorithm>
@@ -132,7 +134,7 @@ std::optional<CampoStatistica> Module1::CampoDelTitolo(const QString& titolo) {
 }
 
 QString Module1::ChiaveDistanza(int16_t Km, int16_t Metri) {
-    return numeroDellaChiave(Km) + QLatin1Char(',') + QString::number(Metri);
+    return numeroDellaChiave(Km) + QLatin1Char(',') + Format000(Metri);
 }
 
 QString Module1::ChiaveRipetizioni(const RecordGiorno& giorno) {
@@ -140,8 +142,7 @@ QString Module1::ChiaveRipetizioni(const RecordGiorno& giorno) {
         giorno.RipetizioniDistanza >= 1000 ? QStringLiteral(" @ ") : QStringLiteral("  @ ");
     return numeroDellaChiave(giorno.Ripetizioni) + QStringLiteral(" x ") +
            QString::number(giorno.RipetizioniDistanza) + chiocciola +
-           QString::number(giorno.RipetizioniQuante) + QLatin1Char(':') +
-           QString::number(giorno.RipetizioniTempi);
+           TestoMinutiSecondi(giorno.RipetizioniQuante, giorno.RipetizioniTempi);
 }
 
 void Module1::ContaFrequenze(CampoStatistica campo) {

@@ -57,9 +57,9 @@ bool CampoNumerico(CampoStatistica campo);
 // The field whose title is exactly this text; none for any other text.
 std::optional<CampoStatistica> CampoDelTitolo(const QString& titolo);
 
-// The distance key: " 5,300", " 5,50", "12,0" (metres without leading zeros).
+// The distance key: " 5,300", " 5,050", "12,000" (always three digits of metres).
 QString ChiaveDistanza(int16_t Km, int16_t Metri);
-// The repetition key: " 5 x 1000 @ 3:5", "10 x 400  @ 1:30".
+// The repetition key: " 5 x 1000 @ 3:05", "10 x 400  @ 1:30".
 QString ChiaveRipetizioni(const RecordGiorno& giorno);
 
 // Counts the field over days 1 to GiornoAnno of Giorni into Frequenze, sorted by

@@ -245,7 +245,7 @@ void frmMain::disponiControlli() {
     lblTimerTab.setVisible(false);
 
     // Initial captions of the value labels, as the spinners hold them.
-    lblImmisMetri.setCaption(QStringLiteral("0,0"));
+    lblImmisMetri.setCaption(QStringLiteral("0,000"));
     lblImmisOraInizio.setCaption(QStringLiteral("0:00:00"));
     lblImmisOraFine.setCaption(QStringLiteral("0:00:00"));
     lblOutTempoImpiegato.setCaption(QStringLiteral("0:00:00"));

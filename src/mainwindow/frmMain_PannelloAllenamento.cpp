@@ -4,6 +4,7 @@
 #include "data/Module1.h"
 #include "data/TabellaPannello.h"
 #include "data/Testi.h"
+#include "data/TestiMisure.h"
 #include "platform/GestioneErrori.h"
 #include "platform/MessageBox.h"
 #include "platform/VbRuntime.h"
@@ -21,17 +22,15 @@ std::array<Label*, 14> controlliPannello(frmMain& f) {
             &f.lblFondoTab,       &f.lblRipetizioniTab};
 }
 
-// Every number as its plain digits: 10 km 50 m is "10,50", not "10,050".
 void mostraRiga(frmMain& f, const RigaAllenamento& riga) {
-    const auto n = [](int16_t valore) { return QString::number(valore); };
-    f.lblKmTab.setCaption(n(riga.Km) + u',' + n(riga.Metri));
-    f.lblTempoTab.setCaption(n(riga.Ore) + u':' + n(riga.Minuti) + u':' + n(riga.Secondi));
-    f.lblMediaTab.setCaption(n(riga.MediaMinuti) + u':' + n(riga.MediaSecondi));
+    f.lblKmTab.setCaption(TestoDistanza(riga.Km, riga.Metri));
+    f.lblTempoTab.setCaption(TestoOreMinutiSecondi(riga.Ore, riga.Minuti, riga.Secondi));
+    f.lblMediaTab.setCaption(TestoMinutiSecondi(riga.MediaMinuti, riga.MediaSecondi));
     f.lblAndaturaTab.setCaption(riga.Andatura);
     f.lblFondoTab.setCaption(riga.Fondo);
-    f.lblRipetizioniTab.setCaption(n(riga.RipetVolte) + QStringLiteral(" x ") +
-                                   n(riga.RipetDistanza) + QStringLiteral("  @  ") +
-                                   n(riga.RipetQuante) + u':' + n(riga.RipetTempi));
+    f.lblRipetizioniTab.setCaption(QString::number(riga.RipetVolte) + QStringLiteral(" x ") +
+                                   QString::number(riga.RipetDistanza) + QStringLiteral("  @  ") +
+                                   TestoMinutiSecondi(riga.RipetQuante, riga.RipetTempi));
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "data/CalendarioGare.h"
 #include "data/Module1.h"
+#include "data/TestiMisure.h"
 #include "platform/GestioneErrori.h"
 #include "platform/Regionali.h"
-#include "platform/VbRuntime.h"
 
 using namespace Module1;
 
@@ -52,13 +52,12 @@ void frmMain::GiornodellaGara(int16_t i) {
         lblGara.setCaption(gara.Nome);
         lblLocalita.setCaption(gara.Localita);
         lblPartecipanti.setCaption(formatoMigliaia(gara.Partecipanti));
-        lblTempoImpiegato.setCaption(QString::number(gara.Ore) + u':' + Format00(gara.Minuti) +
-                                     u':' + Format00(gara.Secondi));
+        lblTempoImpiegato.setCaption(TestoOreMinutiSecondi(gara.Ore, gara.Minuti, gara.Secondi));
         lblRisultato.setCaption(formatoMigliaia(gara.Risultato));
         lblCategoria.setCaption(gara.Categoria);
         lblRisultatoCat.setCaption(formatoMigliaia(gara.RisultatoCat));
         // Written for every race, so a distance that cannot be shown never
-        // leaves the previous race's on the panel. The metres are not padded.
-        lblLunghezzaGara.setCaption(QString::number(gara.Km) + u',' + QString::number(gara.Metri));
+        // leaves the previous race's on the panel.
+        lblLunghezzaGara.setCaption(TestoDistanza(gara.Km, gara.Metri));
     });
 }

@@ -35,6 +35,12 @@ int colonnaNumero(const TextBox& casella, int colonna) {
     return Val(casella.Text()) >= 10 ? colonna : colonna + 1;
 }
 
+// An empty box after a filled one of its group prints as zeros, so 10 km
+// read 10,000 and 1 hour 1:00:00.
+QString dopoUnCampo(const TextBox& casella, bool primoPieno, const QString& zeri) {
+    return casella.Text().isEmpty() && primoPieno ? zeri : casella.Text();
+}
+
 void stampaTabella() {
     Stampante& p = Printer();
     p.Line(1, kRigaAlta, 130, kRigaBassa, Stampante::TipoLinea::Riquadro);
@@ -66,15 +72,16 @@ void frmCalendario::cmdStampa_Click() {
             const bool conKm = !txtKm(k).Text().isEmpty();
             stampaIn(colonnaNumero(txtKm(k), 66), riga, txtKm(k).Text());
             if (conKm) stampaIn(68, riga, QStringLiteral(","));
-            if (conKm && txtMetri(k).Text().isEmpty()) stampaIn(69, riga, QStringLiteral("0"));
-            stampaIn(69, riga, txtMetri(k).Text());
+            stampaIn(69, riga, dopoUnCampo(txtMetri(k), conKm, QStringLiteral("000")));
             stampaIn(78, riga, lblPartecipanti(k).Caption());
             stampaIn(90, riga, lblRisultato(k).Caption());
+            const bool conOre = !txtOre(k).Text().isEmpty();
+            const bool conMinuti = conOre || !txtMinuti(k).Text().isEmpty();
             stampaIn(100, riga, txtOre(k).Text());
-            if (!txtOre(k).Text().isEmpty()) stampaIn(102, riga, QStringLiteral(":"));
-            stampaIn(103, riga, txtMinuti(k).Text());
-            if (!txtMinuti(k).Text().isEmpty()) stampaIn(105, riga, QStringLiteral(":"));
-            stampaIn(106, riga, txtSecondi(k).Text());
+            if (conOre) stampaIn(102, riga, QStringLiteral(":"));
+            stampaIn(103, riga, dopoUnCampo(txtMinuti(k), conOre, QStringLiteral("00")));
+            if (conMinuti) stampaIn(105, riga, QStringLiteral(":"));
+            stampaIn(106, riga, dopoUnCampo(txtSecondi(k), conMinuti, QStringLiteral("00")));
             stampaIn(112, riga, lblCategoria(k).Caption());
             stampaIn(124, riga, lblRisulCategoria(k).Caption());
         }

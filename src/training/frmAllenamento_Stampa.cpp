@@ -41,22 +41,33 @@ void stampaRiga(frmAllenamento& f, int r) {
     const auto testo = [&](double colonna, const TextBox& casella) {
         stampaIn(colonna, riga, casella.Text());
     };
+    // Every field after a filled one of its group prints, an empty one as
+    // zeros, in the digits of its box's leaving format whoever wrote the box:
+    // 9 km print 9,000, 1 h 5 min 1:05:00, and 50 m never read like 500 m.
+    const auto cifre = [&](double colonna, const TextBox& casella, int quante, bool dopoUnCampo) {
+        const QString t =
+            casella.Text().isEmpty() && dopoUnCampo ? QStringLiteral("0") : casella.Text();
+        stampaIn(colonna, riga, quante == 3 ? Format000(t) : Format00(t));
+    };
     const auto segno = [&](bool quando, double colonna, const char* s) {
         if (quando) stampaIn(colonna, riga, QString::fromLatin1(s));
     };
+    const bool conKm = !f.txtKm(r).Text().isEmpty();
     testo(colonnaDi(f.txtKm(r), 6), f.txtKm(r));
-    segno(!f.txtKm(r).Text().isEmpty(), 8, ",");
-    segno(!f.txtKm(r).Text().isEmpty() && f.txtMetri(r).Text().isEmpty(), 10, "0");
-    testo(9, f.txtMetri(r));
+    segno(conKm, 8, ",");
+    cifre(9, f.txtMetri(r), 3, conKm);
+    const bool conOre = !f.txtOre(r).Text().isEmpty();
+    const bool conMinuti = conOre || !f.txtMinuti(r).Text().isEmpty();
     testo(colonnaDi(f.txtOre(r), 14), f.txtOre(r));
-    segno(!f.txtOre(r).Text().isEmpty(), 16, ":");
-    testo(17, f.txtMinuti(r));
-    segno(!f.txtMinuti(r).Text().isEmpty(), 19, ":");
-    testo(20, f.txtSecondi(r));
+    segno(conOre, 16, ":");
+    cifre(17, f.txtMinuti(r), 2, conOre);
+    segno(conMinuti, 19, ":");
+    cifre(20, f.txtSecondi(r), 2, conMinuti);
+    const bool conMedia = !f.txtMediaMinuti(r).Text().isEmpty();
     testo(colonnaDi(f.txtMediaMinuti(r), 23), f.txtMediaMinuti(r));
-    segno(!f.txtMediaMinuti(r).Text().isEmpty(), 25, ":");
-    testo(26, f.txtMediaSecondi(r));
-    segno(!f.txtMediaSecondi(r).Text().isEmpty(), 28, ":");
+    segno(conMedia, 25, ":");
+    cifre(26, f.txtMediaSecondi(r), 2, conMedia);
+    segno(conMedia || !f.txtMediaSecondi(r).Text().isEmpty(), 28, ":");
     testo(29, f.txtMediaMillesimi(r));
     testo(33, f.txtAndatura(r));
     testo(57, f.txtFondo(r));
@@ -66,9 +77,13 @@ void stampaRiga(frmAllenamento& f, int r) {
     segno(ripetizioni, 80, "x");
     testo(81, f.txtRipetDistanza(r));
     segno(ripetizioni, 86, "@");
-    testo(colonnaDi(f.txtRipetQuante(r), 88), f.txtRipetQuante(r));
+    // A repetition's time reads 0:00 rather than a bare colon.
+    const QString quante = f.txtRipetQuante(r).Text().isEmpty() && ripetizioni
+                               ? QStringLiteral("0")
+                               : f.txtRipetQuante(r).Text();
+    stampaIn(Val(quante) >= 10 ? 88 : 89, riga, quante);
     segno(ripetizioni, 90, ":");
-    testo(91, f.txtRipetTempi(r));
+    cifre(91, f.txtRipetTempi(r), 2, ripetizioni);
 }
 
 } // namespace

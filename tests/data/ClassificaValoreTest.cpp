@@ -33,9 +33,9 @@ TEST_P(ScomponiTest, LeggeOgniPezzoDellaChiave) {
 INSTANTIATE_TEST_SUITE_P(
     Chiavi, ScomponiTest,
     testing::Values(CasoPezzi{"Distanza", " 5,300", 5, 300, 0, 0, 0, 5},
-                    CasoPezzi{"MetriSenzaZeri", " 5,50", 5, 50, 0, 0, 0, 5},
-                    CasoPezzi{"DieciKm", "12,0", 12, 0, 0, 0, 0, 12},
-                    CasoPezzi{"Ripetizioni", " 5 x 1000 @ 3:5", 0, 5, 5, 1000, 3, 5},
+                    CasoPezzi{"MetriATreCifre", " 5,050", 5, 50, 0, 0, 0, 5},
+                    CasoPezzi{"DieciKm", "12,000", 12, 0, 0, 0, 0, 12},
+                    CasoPezzi{"Ripetizioni", " 5 x 1000 @ 3:05", 0, 5, 5, 1000, 3, 5},
                     CasoPezzi{"RipetizioniLunghe", "10 x 400  @ 1:30", 0, 10, 10, 400, 1, 30},
                     CasoPezzi{"Vuota", "", 0, 0, 0, 0, 0, 0},
                     CasoPezzi{"SenzaChiocciola", " 5 x 1000", 0, 5, 5, 0, 0, 5},

@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"Lunghezza", con(&CriteriRicerca::Lunghezza, QStringLiteral("Corto")), {6, 9, 11}},
         {"Km", con(&CriteriRicerca::Km, QStringLiteral(" 5,300")), {1, 7, 11}},
         {"KmDueCifre", con(&CriteriRicerca::Km, QStringLiteral("12,500")), {8}},
-        {"KmMetriSenzaZeri", con(&CriteriRicerca::Km, QStringLiteral(" 5,50")), {3, 9}},
+        {"KmMetriATreCifre", con(&CriteriRicerca::Km, QStringLiteral(" 5,050")), {3, 9}},
+        {"KmSenzaMetri", con(&CriteriRicerca::Km, QStringLiteral("10,000")), {2, 12}},
         {"Andatura", con(&CriteriRicerca::Andatura, QStringLiteral("LENTO")), {1, 3, 6, 8, 11}},
         {"Fondo", con(&CriteriRicerca::Fondo, QStringLiteral("Sterrato")), {2, 7, 9}},
         {"Tipo", con(&CriteriRicerca::Tipo, QStringLiteral("Ripetute")), {2, 6, 9}},
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"CorridoriOltre32767", con(&CriteriRicerca::Corridori, 40000), {2, 6, 12}},
         {"Peso", con(&CriteriRicerca::Peso, int16_t(70)), {1, 5, 7}},
         {"Ripetizioni",
-         con(&CriteriRicerca::Ripetizioni, QStringLiteral(" 5 x 1000 @ 3:5")),
+         con(&CriteriRicerca::Ripetizioni, QStringLiteral(" 5 x 1000 @ 3:05")),
          {1, 5, 9}},
         {"RipetizioniDueCifre",
          con(&CriteriRicerca::Ripetizioni, QStringLiteral("10 x 400  @ 1:30")),
@@ -181,6 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
          " 16",
          " 0:00:00",
          " 0:00"},
+        {"MetriATreCifre",
+         {{10, 7, 20, "", ""}, {11, 0, 30, "", ""}},
+         " 2",
+         " 7,050",
+         " 0:00:00",
+         " 0:00"},
         {"Migliaia",
          {{10, 450, 0, "", ""}, {11, 450, 0, "", ""}, {12, 450, 0, "", ""}},
          " 3",
@@ -236,7 +243,7 @@ TEST(RigheRicercaTest, QuarantatreCaratteriInColonnaSottoLeIntestazioni) {
     EXPECT_EQ(r.Righe[0], QStringLiteral(" 10,500   0:52:30     5:00      05/03/2008 "));
     EXPECT_EQ(r.Righe[1],
               QStringLiteral("  3,200") + QString(25, u' ') + QStringLiteral("10/03/2008 "));
-    EXPECT_EQ(r.Righe[2], QStringLiteral("  1,0     0:10:30    10:30      11/03/2008 "));
+    EXPECT_EQ(r.Righe[2], QStringLiteral("  1,000   0:10:30    10:30      11/03/2008 "));
     EXPECT_EQ(r.Righe[3], QStringLiteral("  0,800   0:04:00     5:00      12/03/2008 "));
     for (const QString& riga : r.Righe)
         EXPECT_EQ(riga.size(), Module1::kLunghezzaRigaRicerca);

@@ -29,7 +29,7 @@ TEST_F(Medie, ApreLaRicercaSulDiarioConLaSchedaMemorizzata) {
 
     ricerca->cmdKm.Click();
     ASSERT_EQ(ricerca->lstStatistiche.ListCount(), 1);
-    EXPECT_EQ(ricerca->lstStatistiche.List(0), QStringLiteral(" 7,0"));
+    EXPECT_EQ(ricerca->lstStatistiche.List(0), QStringLiteral(" 7,000"));
     ricerca->lstStatistiche.doppioClick(0);
     ricerca->cmdAvvia.Click();
     EXPECT_EQ(ricerca->lblTcorse.Caption(), QStringLiteral(" 1"));
@@ -37,7 +37,7 @@ TEST_F(Medie, ApreLaRicercaSulDiarioConLaSchedaMemorizzata) {
     f->upKM.setValue(9);
     f->mnuMedie.click();
     EXPECT_EQ(Finestre::trova<frmRicercheStatistiche>(), ricerca);
-    EXPECT_EQ(ricerca->lblKm.Caption(), QStringLiteral(" 7,0"));
+    EXPECT_EQ(ricerca->lblKm.Caption(), QStringLiteral(" 7,000"));
     EXPECT_EQ(ricerca->lblTcorse.Caption(), QStringLiteral(" 1"));
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
 }

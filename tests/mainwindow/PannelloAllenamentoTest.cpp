@@ -22,12 +22,12 @@ QStringList testiPannello(frmMain& f) {
             f.lblAndaturaTab.Caption(), f.lblFondoTab.Caption(), f.lblRipetizioniTab.Caption()};
 }
 
-const QStringList kTestiZero = {QStringLiteral("0,0"),
-                                QStringLiteral("0:0:0"),
-                                QStringLiteral("0:0"),
+const QStringList kTestiZero = {QStringLiteral("0,000"),
+                                QStringLiteral("0:00:00"),
+                                QStringLiteral("0:00"),
                                 QString(),
                                 QString(),
-                                QStringLiteral("0 x 0  @  0:0")};
+                                QStringLiteral("0 x 0  @  0:00")};
 
 // A plan whose row r asks for r kilometres, so the distance label names the
 // row shown; the panel follows it as the active table.
@@ -209,43 +209,43 @@ QDate marzo(int giorno) {
 INSTANTIATE_TEST_SUITE_P(
     PianoDaMarzo, Cammino,
     testing::Values(
-        CasoCammino{"prima_dell_inizio", marzo(10), {}, marzo(9), QStringLiteral("0,0"), 1},
-        CasoCammino{"inizio_senza_corsa", marzo(10), {}, marzo(10), QStringLiteral("1,0"), 1},
+        CasoCammino{"prima_dell_inizio", marzo(10), {}, marzo(9), QStringLiteral("0,000"), 1},
+        CasoCammino{"inizio_senza_corsa", marzo(10), {}, marzo(10), QStringLiteral("1,000"), 1},
         CasoCammino{"inizio_rispettato_resta_la_riga",
                     marzo(10),
                     {{marzo(10), 1}},
                     marzo(10),
-                    QStringLiteral("1,0"),
+                    QStringLiteral("1,000"),
                     2},
         CasoCammino{"il_giorno_dopo_la_riga_seguente",
                     marzo(10),
                     {{marzo(10), 1}},
                     marzo(11),
-                    QStringLiteral("2,0"),
+                    QStringLiteral("2,000"),
                     2},
         CasoCammino{"un_giorno_mancato_lascia_la_riga",
                     marzo(10),
                     {{marzo(10), 1}, {marzo(11), 1}},
                     marzo(12),
-                    QStringLiteral("2,0"),
+                    QStringLiteral("2,000"),
                     2},
         CasoCammino{"recuperata_il_giorno_dopo",
                     marzo(10),
                     {{marzo(10), 1}, {marzo(12), 2}, {marzo(13), 3}},
                     marzo(14),
-                    QStringLiteral("4,0"),
+                    QStringLiteral("4,000"),
                     4},
         CasoCammino{"inizio_in_un_anno_precedente",
                     QDate(2025, 3, 10),
                     {{marzo(9), 1}},
                     marzo(11),
-                    QStringLiteral("1,0"),
+                    QStringLiteral("1,000"),
                     1},
         CasoCammino{"inizio_in_un_anno_seguente",
                     QDate(2027, 1, 1),
                     {{marzo(10), 1}},
                     marzo(11),
-                    QStringLiteral("0,0"),
+                    QStringLiteral("0,000"),
                     1}),
     nomeDelCaso);
 
@@ -274,7 +274,7 @@ TEST_F(Pannello, TestiDellaRigaDelloZeroEDiNessunaTabella) {
     TabellaAttiva = dati(QStringLiteral("piano.tab"));
     f.Data();
     EXPECT_EQ(testiPannello(f),
-              (QStringList{"10,50", "1:5:0", "4:7", "Medio", "Pista", "5 x 400  @  1:30"}));
+              (QStringList{"10,050", "1:05:00", "4:07", "Medio", "Pista", "5 x 400  @  1:30"}));
 
     f.AzzeraLblTabella();
     EXPECT_EQ(testiPannello(f), kTestiZero);
@@ -303,7 +303,7 @@ protected:
 TEST_F(FineTabella, LUltimaRigaRispettataSiVedeAncoraQuelGiorno) {
     frmMain& f = avviaConTabellaRispettata();
     f.Data();
-    EXPECT_EQ(f.lblKmTab.Caption(), QStringLiteral("31,0"));
+    EXPECT_EQ(f.lblKmTab.Caption(), QStringLiteral("31,000"));
     EXPECT_EQ(RigaTabella, 32);
     EXPECT_EQ(TabellaAttiva, dati(QStringLiteral("piano.tab")));
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
@@ -363,7 +363,7 @@ TEST_P(SegnaleTimer, RicaricaLaTabellaAttivaSoloAlSegnale) {
         EXPECT_EQ(f.lblTabNomeFile.Caption(), QStringLiteral("piano"));
         EXPECT_EQ(TabellaPannello.Righe[1].Km, 1);
         EXPECT_EQ(Tabella.Righe[1].Km, 99);
-        EXPECT_EQ(f.lblKmTab.Caption(), QStringLiteral("1,0"));
+        EXPECT_EQ(f.lblKmTab.Caption(), QStringLiteral("1,000"));
     } else {
         EXPECT_EQ(f.lblTimerTab.Caption(), GetParam().segnale);
         EXPECT_EQ(f.lblKmTab.Caption(), QStringLiteral("prima"));
@@ -416,6 +416,6 @@ TEST_F(AvvioConTabella, LAvvioMostraLaRigaDovutaOggi) {
 
     frmMain& f = avvia();
     EXPECT_EQ(f.lblTabNomeFile.Caption(), QStringLiteral("piano"));
-    EXPECT_EQ(f.lblKmTab.Caption(), QStringLiteral("1,0")); // nothing run since the start
+    EXPECT_EQ(f.lblKmTab.Caption(), QStringLiteral("1,000")); // nothing run since the start
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
 }

@@ -119,17 +119,17 @@ INSTANTIATE_TEST_SUITE_P(
             {"Maratona della città", "Località", "950", "3:41:07", "42,195", "318", "MM40", "21"}},
         CasoGara{"migliaia",
                  {.Partecipanti = 1234, .Risultato = 123456, .RisultatoCat = 1000},
-                 {"", "", "1.234", "0:00:00", "0,0", "123.456", "", "1.000"}},
-        CasoGara{"tutto_zero", {}, {"", "", "", "0:00:00", "0,0", "", "", ""}},
+                 {"", "", "1.234", "0:00:00", "0,000", "123.456", "", "1.000"}},
+        CasoGara{"tutto_zero", {}, {"", "", "", "0:00:00", "0,000", "", "", ""}},
         CasoGara{"metri_a_due_cifre",
                  {.Km = 10, .Metri = 50},
-                 {"", "", "", "0:00:00", "10,50", "", "", ""}},
+                 {"", "", "", "0:00:00", "10,050", "", "", ""}},
         CasoGara{"metri_a_una_cifra",
                  {.Km = 10, .Metri = 5},
-                 {"", "", "", "0:00:00", "10,5", "", "", ""}},
-        CasoGara{"chilometri_tondi", {.Km = 10}, {"", "", "", "0:00:00", "10,0", "", "", ""}},
+                 {"", "", "", "0:00:00", "10,005", "", "", ""}},
+        CasoGara{"chilometri_tondi", {.Km = 10}, {"", "", "", "0:00:00", "10,000", "", "", ""}},
         CasoGara{"solo_metri", {.Metri = 400}, {"", "", "", "0:00:00", "0,400", "", "", ""}},
-        CasoGara{"chilometri_negativi", {.Km = -3}, {"", "", "", "0:00:00", "-3,0", "", "", ""}}),
+        CasoGara{"chilometri_negativi", {.Km = -3}, {"", "", "", "0:00:00", "-3,000", "", "", ""}}),
     nomeDelCaso);
 
 using PannelloGara = ProgrammaTemporaneo;
@@ -155,7 +155,7 @@ TEST_F(PannelloGara, IlGiornoDiGaraPrendeIlPostoDellAllenamentoEIlGiornoDopoLoRe
     f.upGiorno.clickSu();
     EXPECT_TRUE(garaVisibile(f, false));
     EXPECT_TRUE(allenamentoVisibile(f, true));
-    EXPECT_EQ(f.lblKmTab.Caption(), QStringLiteral("8,0"));
+    EXPECT_EQ(f.lblKmTab.Caption(), QStringLiteral("8,000"));
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
 }
 

@@ -243,7 +243,7 @@ TEST_F(StampaGiorno, LaSchedaVuotaStampaLeDidascalieEIValoriCheMostra) {
     const PaginaStampa& pagina = stampa();
 
     const std::vector<Testo> valori = {
-        {QStringLiteral("0,0"), 16, 8, Stile::Valore},
+        {QStringLiteral("0,000"), 16, 8, Stile::Valore},
         {QStringLiteral("0:00:00"), 16, 16, Stile::Valore},
         {QStringLiteral("0:00:00"), 16, 18, Stile::Valore},
         {QStringLiteral("0:00:00"), 16, 20, Stile::Valore},

@@ -104,10 +104,11 @@ TEST_F(StampaCalendario, OgniRigaStampaCiòCheLaPaginaMostra) {
         {"41", 103, 7, 10},    {":", 105, 7, 10},  {"07", 106, 7, 10}, {"SM40", 112, 7, 10},
         {"21", 124, 7, 10}};
     EXPECT_EQ(testi(p, 7, 7), riga1);
-    // No minutes: the second colon is left out; no metres: a 0 stands for them.
+    // Only hours, no metres: zeros stand for the empty boxes after them.
     const std::vector<Testo> riga2 = {{"25", 2, 8, 10},     {"4", 6, 8, 10},   {"2026", 8, 8, 10},
                                       {"Corsa", 13, 8, 10}, {"5", 67, 8, 10},  {",", 68, 8, 10},
-                                      {"0", 69, 8, 10},     {"1", 100, 8, 10}, {":", 102, 8, 10}};
+                                      {"000", 69, 8, 10},   {"1", 100, 8, 10}, {":", 102, 8, 10},
+                                      {"00", 103, 8, 10},   {":", 105, 8, 10}, {"00", 106, 8, 10}};
     EXPECT_EQ(testi(p, 8, 8), riga2);
     EXPECT_TRUE(testi(p, 9, 9).empty());
     EXPECT_EQ(testi(p, 10, 10), (std::vector<Testo>{{"800", 69, 10, 10}})) << "no comma without km";

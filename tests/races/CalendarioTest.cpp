@@ -316,7 +316,7 @@ TEST_F(Calendario, DopoSalvaIlPannelloGaraMostraLaGaraDelGiorno) {
     EXPECT_TRUE(f->pctCalGara.Visible());
     EXPECT_TRUE(allenamentoVisibile(*f, false));
     EXPECT_EQ(f->lblGara.Caption(), QStringLiteral("Stracittadina"));
-    EXPECT_EQ(f->lblLunghezzaGara.Caption(), QStringLiteral("10,0"));
+    EXPECT_EQ(f->lblLunghezzaGara.Caption(), QStringLiteral("10,000"));
 
     // The race taken off again: the training panel comes back.
     w.txtGiornoGara(9).setText(QStringLiteral("16"));

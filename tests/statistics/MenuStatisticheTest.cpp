@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                  " 1                                 3    "},
         CasoMenu{"Peso", &frmMain::mnuPeso, "Peso", 3, " 70                                3    "},
         CasoMenu{"Ripetizioni", &frmMain::mnuRipetizioni, "Ripetizioni", 3,
-                 " 5 x 1000 @ 3:5                    3    "}),
+                 " 5 x 1000 @ 3:05                   3    "}),
     nomeDelCaso);
 
 // The card goes into the day record before counting, and a second item

@@ -115,9 +115,9 @@ TEST_F(RicercheAperte, AvviaElencaLeCorseTrovateConITotali) {
     f->cmdAvvia.Click();
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
     EXPECT_EQ(righeDi(f->lstMedie), QStringList({"  5,300   0:26:30     5:00      01/01/2024 ",
-                                                 "  5,50    0:25:00     4:55      03/01/2024 ",
+                                                 "  5,050   0:25:00     4:55      03/01/2024 ",
                                                  " 12,500   1:02:30     5:00      08/01/2024 ",
-                                                 " 10,0     0:48:00     4:48      12/01/2024 "}));
+                                                 " 10,000   0:48:00     4:48      12/01/2024 "}));
     for (Controllo* c : std::initializer_list<Controllo*>{
              &f->lstMedie, &f->lblTitoliMedie, &f->lblTitoliMedie2, &f->lblTotale, &f->lblTotNum,
              &f->lblTotKm, &f->lblTotTempi, &f->lblTotMedia, &f->lblTcorse, &f->lblTkm,

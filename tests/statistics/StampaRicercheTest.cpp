@@ -122,7 +122,7 @@ TEST_F(StampaRicerche, LaTestataPortaPeriodoECriteri) {
         {"Tempi", 10, 20, false},
         {"Media Km", 20, 20, false},
         {"gg mm aaaa", 30, 20, false},
-        {"10,0", 2, 22, true},
+        {"10,000", 2, 22, true},
         {"0:48:00", 10, 22, true},
         {"4:48", 22, 22, true},
         {"12/01/2024", 30, 22, true},
@@ -223,7 +223,17 @@ TEST_F(StampaRicerche, IlPassoDueCifreCominciaUnaColonnaPrimaEUnaCorsaSenzaTempo
     std::vector<Stampato> terza;
     for (const Stampato& s : testi(p))
         if (s.riga == 26) terza.push_back(s);
-    EXPECT_EQ(terza, (std::vector<Stampato>{{"5,0", 2, 26, true}, {"03/01/2024", 30, 26, true}}));
+    EXPECT_EQ(terza, (std::vector<Stampato>{{"5,000", 2, 26, true}, {"03/01/2024", 30, 26, true}}));
+}
+
+// 5 km 50 m, alone or in the total, never prints like 5 km 500 m.
+TEST_F(StampaRicerche, IMetriSiStampanoATreCifre) {
+    scriviCorse(1);
+    Module1::Giorni[1].Metri = 50;
+    f->cmdAvvia.Click();
+    const PaginaStampa& p = stampa().pagine.at(0);
+    EXPECT_EQ(trova(p, "5,050"), (Stampato{"5,050", 2, 22, true}));
+    EXPECT_EQ(trova(p, " 5,050"), (Stampato{" 5,050", 10, 29, true}));
 }
 
 TEST_F(StampaRicerche, UnErroreDiStampaLasciaCadereIlDocumento) {
@@ -248,7 +258,7 @@ TEST_F(StampaRicerche, SuCartaTrePagineConRisultatiETotali) {
     const QStringList pagine = letto.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_EQ(pagine.size(), 3);
     EXPECT_TRUE(pagine[0].contains(QStringLiteral("Ricerche Statistiche")));
-    EXPECT_TRUE(pagine[0].simplified().contains(QStringLiteral("5,0 0:26:00 5:00 01/01/2024")));
+    EXPECT_TRUE(pagine[0].simplified().contains(QStringLiteral("5,000 0:26:00 5:00 01/01/2024")));
     EXPECT_TRUE(pagine[0].contains(QStringLiteral("22/01/2024")));
     EXPECT_TRUE(pagine[1].simplified().startsWith(QStringLiteral("Km Tempi Media Km gg mm aaaa")));
     EXPECT_TRUE(pagine[1].contains(QStringLiteral("23/01/2024")));

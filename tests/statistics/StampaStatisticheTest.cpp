@@ -106,6 +106,23 @@ TEST_F(StampaStatistiche, INumeriSiStampanoConIlLoroSpazioESenzaLoZero) {
     EXPECT_EQ(vociDi(stampa()), attese);
 }
 
+// Distances keep three digits of metres and times two of seconds, as on screen.
+TEST_F(StampaStatistiche, DistanzeERipetizioniComeLeChiavi) {
+    const auto valoriStampati = [this] {
+        servizi.stampante.stampati.clear();
+        QStringList valori;
+        for (const Voce& v : vociDi(stampa()))
+            if (v.x == 13) valori << v.testo;
+        return valori;
+    };
+    conta(CampoStatistica::Km);
+    EXPECT_EQ(valoriStampati(),
+              (QStringList{" 5,300", "10,000", " 5,050", " 5,500", " 0,800", "12,500"}));
+    conta(CampoStatistica::Ripetizioni);
+    EXPECT_EQ(valoriStampati(),
+              (QStringList{" 5 x 1000 @ 3:05", "10 x 400  @ 1:30", " 8 x 200  @ 0:45"}));
+}
+
 TEST_F(StampaStatistiche, UnErroreDiStampaSiSegnalaERiabilitaIlPulsante) {
     conta(CampoStatistica::Percorso);
     servizi.stampante.erroreStampa = Err::Stampante;

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                        0,
                        {"  1°|0:25:45|4:51|07/01/2024", "  2°|0:26:10|4:56|11/01/2024",
                         "  3°|0:26:30|5:00|01/01/2024"}},
-        // " 5,50" is 5 km 50 m, not 500 m.
+        // " 5,050" is 5 km 50 m, not 500 m.
         CasoClassifica{"KmCinquanta",
                        CampoStatistica::Km,
                        2,

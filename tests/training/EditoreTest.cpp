@@ -193,7 +193,7 @@ TEST_F(Editore, AttivaScriveNometabEIlPannelloSegueDopoLaChiusura) {
     ASSERT_TRUE(Finestre::scarica<frmAllenamento>());
     EXPECT_EQ(f->lblTimerTab.Caption(), QStringLiteral("1"));
     f->tmrFocus.scatta();
-    EXPECT_EQ(f->lblKmTab.Caption(), QStringLiteral("1,0")); // nothing run since the start
+    EXPECT_EQ(f->lblKmTab.Caption(), QStringLiteral("1,000")); // nothing run since the start
 
     // Deactivated: an empty nometab and no name on the main window.
     frmAllenamento& d = apri(QStringLiteral("piano.tab"));
@@ -248,7 +248,7 @@ TEST_F(Editore, IlPannelloRestaSullaTabellaAttivaMentreSeNeModificaUnAltra) {
     attiva(QStringLiteral("attiva.tab"));
     f->lblTimerTab.setCaption(QStringLiteral("1"));
     f->tmrFocus.scatta();
-    ASSERT_EQ(f->lblKmTab.Caption(), QStringLiteral("1,0"));
+    ASSERT_EQ(f->lblKmTab.Caption(), QStringLiteral("1,000"));
 
     // Another table, all rest days from 1 January: walked, it would end the active one.
     InizializzaTabella();
@@ -256,7 +256,7 @@ TEST_F(Editore, IlPannelloRestaSullaTabellaAttivaMentreSeNeModificaUnAltra) {
     SalvaTabella(dati(QStringLiteral("altra.tab")));
     frmAllenamento& e = apri(QStringLiteral("altra.tab"));
     f->upGiorno_UpClick();
-    EXPECT_EQ(f->lblKmTab.Caption(), QStringLiteral("1,0"));
+    EXPECT_EQ(f->lblKmTab.Caption(), QStringLiteral("1,000"));
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
     EXPECT_EQ(TabellaAttiva, dati(QStringLiteral("attiva.tab")));
 
@@ -264,7 +264,7 @@ TEST_F(Editore, IlPannelloRestaSullaTabellaAttivaMentreSeNeModificaUnAltra) {
     Finestre::scarica<frmAllenamento>();
     nuova();
     f->upGiorno_UpClick();
-    EXPECT_EQ(f->lblKmTab.Caption(), QStringLiteral("1,0"));
+    EXPECT_EQ(f->lblKmTab.Caption(), QStringLiteral("1,000"));
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
     (void)e;
 }

@@ -77,7 +77,7 @@ TEST_F(StampaTabella, LaPaginaComeLaMostraLaGriglia) {
     EXPECT_EQ(testiSullaRiga(p, 8), (std::vector<Testo>{{3, 8, " 2", 10},
                                                         {7, 8, "9", 10},
                                                         {8, 8, ",", 10},
-                                                        {10, 8, "0", 10},
+                                                        {9, 8, "000", 10},
                                                         {17, 8, "45", 10},
                                                         {19, 8, ":", 10},
                                                         {20, 8, "30", 10},
@@ -108,6 +108,43 @@ TEST_F(StampaTabella, LaPaginaComeLaMostraLaGriglia) {
             EXPECT_FALSE(v.carattere.grassetto || v.carattere.corsivo || v.carattere.sottolineato ||
                          v.carattere.barrato);
         }
+}
+
+// A box the runner has not left yet, or one written by the calculator, prints
+// in the digits its leaving format gives: 5 km 50 m never reads as 5 km 500 m.
+TEST_F(StampaTabella, MetriMinutiESecondiConLeCifreDelleCaselle) {
+    riempi(*e, 4, {"5", "50", "", "5", "7", "4", "5", "", "", "", "6", "400", "1", "5"});
+    EXPECT_EQ(testiSullaRiga(stampa(), 10), (std::vector<Testo>{{3, 10, " 4", 10},
+                                                                {7, 10, "5", 10},
+                                                                {8, 10, ",", 10},
+                                                                {9, 10, "050", 10},
+                                                                {17, 10, "05", 10},
+                                                                {19, 10, ":", 10},
+                                                                {20, 10, "07", 10},
+                                                                {24, 10, "4", 10},
+                                                                {25, 10, ":", 10},
+                                                                {26, 10, "05", 10},
+                                                                {28, 10, ":", 10},
+                                                                {79, 10, "6", 10},
+                                                                {80, 10, "x", 10},
+                                                                {81, 10, "400", 10},
+                                                                {86, 10, "@", 10},
+                                                                {89, 10, "1", 10},
+                                                                {90, 10, ":", 10},
+                                                                {91, 10, "05", 10}}));
+}
+
+// An empty box after a filled one of its group prints as zeros, as the
+// training panel shows the row: 10,000, 1:00:00, 6:00 and 3 x 1.000 @ 0:00.
+TEST_F(StampaTabella, LeCaselleVuoteDopoUnCampoSiStampanoAZero) {
+    riempi(*e, 5, {"10", "", "1", "", "", "6", "", "", "", "", "3", "1.000", "", ""});
+    EXPECT_EQ(testiSullaRiga(stampa(), 11),
+              (std::vector<Testo>{
+                  {3, 11, " 5", 10},  {6, 11, "10", 10}, {8, 11, ",", 10},   {9, 11, "000", 10},
+                  {15, 11, "1", 10},  {16, 11, ":", 10}, {17, 11, "00", 10}, {19, 11, ":", 10},
+                  {20, 11, "00", 10}, {24, 11, "6", 10}, {25, 11, ":", 10},  {26, 11, "00", 10},
+                  {28, 11, ":", 10},  {79, 11, "3", 10}, {80, 11, "x", 10},  {81, 11, "1.000", 10},
+                  {86, 11, "@", 10},  {89, 11, "0", 10}, {90, 11, ":", 10},  {91, 11, "00", 10}}));
 }
 
 TEST_F(StampaTabella, UnErroreDellaStampanteNonChiudeIlDocumento) {
