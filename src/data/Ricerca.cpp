@@ -215,9 +215,10 @@ QString RisultatoRicerca::TestoCorse() const {
 }
 
 QString RisultatoRicerca::TestoKm() const {
-    QString testo = u' ' + formatoMigliaia(TotKm);
-    if (TotMetri >= 1) testo += u',' + Format000(TotMetri);
-    return testo;
+    if (TotMetri < 1) return u' ' + formatoMigliaia(TotKm);
+    // Metres alone read as a distance only behind their kilometres: " 0,800".
+    return u' ' + (TotKm == 0 ? QStringLiteral("0") : formatoMigliaia(TotKm)) + u',' +
+           Format000(TotMetri);
 }
 
 QString RisultatoRicerca::TestoTempi() const {
