@@ -142,18 +142,18 @@ public:
 // the focus gets it back: disabling it took it away, and the printer's
 // message box would otherwise hand it back to no control at all.
 template <typename Comando, typename Corpo> void stampaDa(Comando& comando, Corpo&& corpo) {
-    constexpr bool haFocus = requires {
-        comando.haFocus();
+    constexpr bool prendeFocus = requires {
+        comando.SetFocus();
     };
-    bool conFocus = false;
-    if constexpr (haFocus) conFocus = comando.haFocus();
+    bool avevaFocus = false;
+    if constexpr (prendeFocus) avevaFocus = comando.haFocus();
     comando.setEnabled(false);
     conRapporto(QStringLiteral("STAMPA"), [&corpo] {
         GuardiaDocumento guardia;
         corpo();
     });
     comando.setEnabled(true);
-    if constexpr (haFocus) {
-        if (conFocus && comando.Visible()) comando.SetFocus();
+    if constexpr (prendeFocus) {
+        if (avevaFocus && comando.Visible()) comando.SetFocus();
     }
 }
