@@ -11,6 +11,7 @@
 //                                        the bare window
 // vuota and principale print the milliseconds from the launch to the first paint
 // when the launcher put its clock reading in VORLEN_AVVIO_T0 (confronto does).
+#include "app/Schermo.h"
 #include "data/FileAnno.h"
 #include "data/Giorni.h"
 #include "mainwindow/frmMain.h"
@@ -217,6 +218,11 @@ int main(int argc, char** argv) {
     const std::string modo = argc > 1 ? argv[1] : "";
     if (modo == "confronto" && argc > 2)
         return confronto(argv[2], argc > 3 ? std::atoi(argv[3]) : 5);
+    // What main() asks before the application exists.
+    if (modo == "principale" && !schermoDisponibile(ambienteGrafico(argc, argv))) {
+        std::fputs(kSenzaSchermo, stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     if (modo == "vuota" || modo == "testo") {
         QWidget finestra;

@@ -2,7 +2,7 @@
 # Installs, on Debian, what building, running and testing the program needs.
 set -euo pipefail
 PACKAGES=(cmake g++ make qt6-base-dev libgl-dev qt6-translations-l10n googletest libgtest-dev libbenchmark-dev
-          clang clang-format libclang-rt-14-dev fonts-liberation poppler-utils xvfb xauth
+          libxcb1-dev clang clang-format libclang-rt-14-dev fonts-liberation poppler-utils xvfb xauth
           desktop-file-utils)
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -138,12 +138,22 @@ public:
 
 // A printout started by a button or a menu item: the command stays disabled
 // while it prints, an error is reported under "STAMPA" and drops the
-// half-built document, so the next printout starts clean.
+// half-built document, so the next printout starts clean. A button that had
+// the focus gets it back: disabling it took it away, and the printer's
+// message box would otherwise hand it back to no control at all.
 template <typename Comando, typename Corpo> void stampaDa(Comando& comando, Corpo&& corpo) {
+    constexpr bool prendeFocus = requires {
+        comando.SetFocus();
+    };
+    bool avevaFocus = false;
+    if constexpr (prendeFocus) avevaFocus = comando.haFocus();
     comando.setEnabled(false);
     conRapporto(QStringLiteral("STAMPA"), [&corpo] {
         GuardiaDocumento guardia;
         corpo();
     });
     comando.setEnabled(true);
+    if constexpr (prendeFocus) {
+        if (avevaFocus && comando.Visible()) comando.SetFocus();
+    }
 }

@@ -14,6 +14,12 @@ public:
     QString Caption() const;
     void setCaption(const QString& testo);
 
+    // Whether the caption fits between the button's margins in its font.
+    bool captionEntra() const;
+    // Lowers the font a quarter point at a time until the caption fits: a
+    // desktop that lacks the font asked for may draw it wider than its button.
+    void adattaCaption();
+
     bool puoAvereFocus() const override { return true; }
 
     Evento<> Click;

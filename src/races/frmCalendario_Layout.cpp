@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr int kLarghezzaCalendario = 11820;
+// Four pixels wider than the last column needs, so that column stands clear of
+// the frames at the window's edge as each column stands clear of the next.
+constexpr int kLarghezzaCalendario = 11880;
 constexpr int kAltezzaCalendario = 6150;
 constexpr int kTopIntestazioneSup = 0;
 constexpr int kTopIntestazioneInf = 225;

@@ -102,6 +102,10 @@ void frmDesPercorso::disponi() {
     }
     txtDistanzaKm.Move(kXKm, kTopTotali, kLarghezzaNumero, kAltezzaNumero);
     txtDistanzaMetri.Move(kXMetri, kTopTotali, kLarghezzaNumero, kAltezzaNumero);
+    // The totals, made before the rows, would be the first box to take the
+    // focus, though they take no typing: the window opens on the first
+    // segment's description (Qt remembers it until the window is active).
+    txtTratto(1).widget()->setFocus();
 }
 
 void frmDesPercorso::collega() {

@@ -79,6 +79,7 @@ void pulsanteVerde(CommandButton& b, const QString& testo, int top) {
     b.Move(kXCampi, top, kLarghezzaCampi, kAltezzaCampi);
     b.setBackColor(kVerdeRicerche);
     b.setFont(kCarattereRicerche, 8.25, true);
+    b.adattaCaption();
     b.setManina();
 }
 

@@ -299,6 +299,9 @@ void frmAllenamento::cmdOK_Click() {
         if (cmdDisattiva.Enabled()) return;
         // Only a table with a file can become the active one.
         cmdAttiva.setEnabled(!NomeTab.isEmpty());
+        // Disabled, the button would hold the focus with no control showing it
+        // and the keys typed next lost: they go to the grid's first box.
+        if (cmdOK.haFocus()) txtKm(1).SetFocus();
         cmdOK.setEnabled(false);
     });
 }

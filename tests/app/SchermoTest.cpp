@@ -6,47 +6,80 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QPair>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
 struct CasoSchermo {
     const char* nome;
     QByteArray piattaforma;
-    bool x11;
-    bool wayland;
+    QByteArray x11;     // DISPLAY; empty: not set
+    QByteArray wayland; // WAYLAND_DISPLAY; empty: not set
     bool disponibile;
 };
 
+// Only these servers answer; ":77" and "wayland-morto" name servers gone.
+bool risponde(const QByteArray& display) {
+    return display == ":0" || display == "wayland-0";
+}
+
 class Schermo : public ::testing::TestWithParam<CasoSchermo> {};
 
-TEST_P(Schermo, DisponibileSoloDoveQtNeTroveUno) {
+TEST_P(Schermo, DisponibileSoloDoveQtNeApreUno) {
     const CasoSchermo& c = GetParam();
-    EXPECT_EQ(schermoDisponibile({c.piattaforma, c.x11, c.wayland}), c.disponibile);
+    EXPECT_EQ(schermoDisponibile({c.piattaforma, c.x11, c.wayland}, {risponde, risponde}),
+              c.disponibile);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Schermo,
     ::testing::Values(
-        CasoSchermo{"NienteDiImpostato", "", false, false, false},
-        CasoSchermo{"DisplayX11", "", true, false, true},
-        CasoSchermo{"DisplayWayland", "", false, true, true},
-        CasoSchermo{"Offscreen", "offscreen", false, false, true},
-        CasoSchermo{"OffscreenConOpzioni", "offscreen:fontengine=freetype", false, false, true},
-        CasoSchermo{"Minimal", "minimal", false, false, true},
-        CasoSchermo{"Vnc", "vnc:size=800x600", false, false, true},
-        CasoSchermo{"XcbSenzaDisplay", "xcb", false, true, false},
-        CasoSchermo{"XcbConDisplay", "xcb", true, false, true},
-        CasoSchermo{"WaylandSenzaDisplayWayland", "wayland", true, false, false},
-        CasoSchermo{"WaylandEglConDisplayWayland", "wayland-egl", false, true, true},
-        CasoSchermo{"ElencoConUnaPiattaformaSenzaSchermo", "wayland;offscreen", false, false, true},
-        CasoSchermo{"ElencoDiPiattaformeConSchermo", "wayland;xcb", false, false, false},
-        CasoSchermo{"ElencoConDisplayX11", "wayland;xcb", true, false, true},
-        CasoSchermo{"ElencoVuotoComeNonImpostato", ";", true, false, true},
-        CasoSchermo{"ElencoVuotoSenzaDisplay", " ; ", false, false, false}),
+        CasoSchermo{"NienteDiImpostato", "", "", "", false},
+        CasoSchermo{"DisplayX11", "", ":0", "", true},
+        CasoSchermo{"DisplayWayland", "", "", "wayland-0", true},
+        CasoSchermo{"DisplayX11CheNonRisponde", "", ":77", "", false},
+        CasoSchermo{"DisplayWaylandCheNonRisponde", "", "", "wayland-morto", false},
+        CasoSchermo{"NessunoDeiDueRisponde", "", ":77", "wayland-morto", false},
+        CasoSchermo{"RispondeSoloWayland", "", ":77", "wayland-0", true},
+        CasoSchermo{"Offscreen", "offscreen", "", "", true},
+        CasoSchermo{"OffscreenConUnDisplayCheNonRisponde", "offscreen", ":77", "", true},
+        CasoSchermo{"OffscreenConOpzioni", "offscreen:fontengine=freetype", "", "", true},
+        CasoSchermo{"Minimal", "minimal", "", "", true},
+        CasoSchermo{"Vnc", "vnc:size=800x600", "", "", true},
+        CasoSchermo{"XcbSenzaDisplay", "xcb", "", "wayland-0", false},
+        CasoSchermo{"XcbConDisplay", "xcb", ":0", "", true},
+        CasoSchermo{"XcbCheNonRisponde", "xcb", ":77", "wayland-0", false},
+        CasoSchermo{"WaylandSenzaDisplayWayland", "wayland", ":0", "", false},
+        CasoSchermo{"WaylandCheNonRisponde", "wayland", ":0", "wayland-morto", false},
+        CasoSchermo{"WaylandEglConDisplayWayland", "wayland-egl", "", "wayland-0", true},
+        CasoSchermo{"ElencoConUnaPiattaformaSenzaSchermo", "wayland;offscreen", "", "", true},
+        CasoSchermo{"ElencoDiPiattaformeConSchermo", "wayland;xcb", "", "", false},
+        CasoSchermo{"ElencoConDisplayX11", "wayland;xcb", ":0", "", true},
+        CasoSchermo{"ElencoFinoAQuellaCheRisponde", "wayland;xcb", ":0", "wayland-morto", true},
+        CasoSchermo{"ElencoVuotoComeNonImpostato", ";", ":0", "", true},
+        CasoSchermo{"ElencoVuotoSenzaDisplay", " ; ", "", "", false}),
     nomeDelCaso);
+
+// A platform that needs no display server starts without asking one, so a
+// server that hangs cannot hold it up.
+TEST(ServerGrafici, UnaPiattaformaSenzaServerNonNeInterrogaNessuno) {
+    QList<QByteArray> interrogati;
+    const auto annota = [&](const QByteArray& display) {
+        interrogati << display;
+        return false;
+    };
+    EXPECT_TRUE(schermoDisponibile({"offscreen", ":77", "wayland-morto"}, {annota, annota}));
+    EXPECT_TRUE(interrogati.isEmpty());
+}
 
 // Sets an environment variable for a test's lifetime.
 class VariabileImpostata {
@@ -80,6 +113,66 @@ TEST(AmbienteGrafico, LaPiattaformaDellaRigaDiComandoPrevaleSullAmbiente) {
     EXPECT_EQ(ambienteGrafico(3, conDueTrattini).piattaforma, "minimal");
 }
 
+TEST(AmbienteGrafico, IlDisplayDellaRigaDiComandoPrevaleSullAmbiente) {
+    const VariabileImpostata display("DISPLAY", ":77");
+    const VariabileImpostata wayland("WAYLAND_DISPLAY", "wayland-1");
+    char programma[] = "Vorlendario", opzione[] = "-display", lunga[] = "--display", zero[] = ":0",
+         uno[] = ":1";
+    char* soloAmbiente[] = {programma, opzione, nullptr};
+    char* corta[] = {programma, opzione, zero, nullptr};
+    char* conDueTrattini[] = {programma, lunga, uno, nullptr};
+    EXPECT_EQ(ambienteGrafico(2, soloAmbiente).displayX11, ":77");
+    EXPECT_EQ(ambienteGrafico(3, corta).displayX11, ":0");
+    EXPECT_EQ(ambienteGrafico(3, conDueTrattini).displayX11, ":1");
+    EXPECT_EQ(ambienteGrafico(3, corta).displayWayland, "wayland-1");
+}
+
+// A socket listening at a path, as a compositor's; closed with the object.
+class PresaInAscolto {
+public:
+    explicit PresaInAscolto(const QByteArray& percorso) : presa_(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un indirizzo{};
+        indirizzo.sun_family = AF_UNIX;
+        std::memcpy(indirizzo.sun_path, percorso.constData(), static_cast<size_t>(percorso.size()));
+        ascolta_ =
+            bind(presa_, reinterpret_cast<const sockaddr*>(&indirizzo), sizeof indirizzo) == 0 &&
+            listen(presa_, 1) == 0;
+    }
+    ~PresaInAscolto() { close(presa_); }
+    PresaInAscolto(const PresaInAscolto&) = delete;
+    PresaInAscolto& operator=(const PresaInAscolto&) = delete;
+    bool ascolta() const { return ascolta_; }
+
+private:
+    int presa_;
+    bool ascolta_ = false;
+};
+
+TEST(ServerWayland, RispondeSoloLaPresaDiUnCompositoreInAscolto) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QByteArray dir = QFile::encodeName(cartella.path());
+    const VariabileImpostata runtime("XDG_RUNTIME_DIR", dir);
+    {
+        const PresaInAscolto compositore(dir + "/wayland-prova");
+        ASSERT_TRUE(compositore.ascolta());
+        EXPECT_TRUE(waylandRisponde("wayland-prova"));
+        EXPECT_TRUE(waylandRisponde(dir + "/wayland-prova")); // a path is taken as it is
+        EXPECT_FALSE(waylandRisponde("wayland-assente"));
+        EXPECT_FALSE(waylandRisponde(dir + "/altrove/wayland-prova"));
+    }
+    // The compositor has gone and left its socket behind.
+    EXPECT_FALSE(waylandRisponde("wayland-prova"));
+    QFile nonPresa(cartella.filePath(QStringLiteral("wayland-file")));
+    ASSERT_TRUE(nonPresa.open(QIODevice::WriteOnly));
+    EXPECT_FALSE(waylandRisponde("wayland-file"));
+}
+
+TEST(ServerWayland, SenzaCartellaDiRuntimeUnNomeNonPortaANessunaPresa) {
+    const VariabileImpostata runtime("XDG_RUNTIME_DIR", {});
+    EXPECT_FALSE(waylandRisponde("wayland-0"));
+}
+
 // The environment of a session without any display.
 QProcessEnvironment senzaSchermo() {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -88,16 +181,71 @@ QProcessEnvironment senzaSchermo() {
     return ambiente;
 }
 
-TEST(ProgrammaSenzaSchermo, DiceInItalianoCheNeServeUnoEdEsceConUno) {
+// A display number no X server of this machine listens on: no socket, no lock.
+int displaySenzaServer() {
+    QFile prese(QStringLiteral("/proc/net/unix"));
+    const QByteArray ascolto = prese.open(QIODevice::ReadOnly) ? prese.readAll() : QByteArray();
+    for (int n = 77;; ++n) {
+        const QByteArray presa = "/tmp/.X11-unix/X" + QByteArray::number(n);
+        if (!ascolto.contains(presa + '\n') && !QFile::exists(QString::fromLatin1(presa)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            return n;
+    }
+}
+
+struct CasoSenzaSchermo {
+    const char* nome;
+    QList<QPair<QString, QString>> variabili; // "%1" in a value: a display number without server
+    QStringList argomenti;
+};
+
+class ProgrammaSenzaSchermo : public ::testing::TestWithParam<CasoSenzaSchermo> {};
+
+TEST_P(ProgrammaSenzaSchermo, DiceInItalianoCheNeServeUnoEdEsceConUno) {
+    const QString numero = QString::number(displaySenzaServer());
+    const auto conNumero = [&](const QString& testo) {
+        return testo.contains(QStringLiteral("%1")) ? testo.arg(numero) : testo;
+    };
+    QProcessEnvironment ambiente = senzaSchermo();
+    for (const auto& [nome, valore] : GetParam().variabili)
+        ambiente.insert(nome, conNumero(valore));
+    QStringList argomenti;
+    for (const QString& a : GetParam().argomenti)
+        argomenti << conNumero(a);
     QProcess programma;
-    programma.setProcessEnvironment(senzaSchermo());
-    programma.start(QStringLiteral(VORLENDARIO_ESEGUIBILE), {});
+    programma.setProcessEnvironment(ambiente);
+    programma.start(QStringLiteral(VORLENDARIO_ESEGUIBILE), argomenti);
     ASSERT_TRUE(programma.waitForFinished(20000));
     EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(programma.exitCode(), 1);
     EXPECT_EQ(programma.readAllStandardError(), QByteArray(kSenzaSchermo));
     EXPECT_TRUE(programma.readAllStandardOutput().isEmpty());
 }
+
+const QString kDisplay = QStringLiteral("DISPLAY");
+const QString kWayland = QStringLiteral("WAYLAND_DISPLAY");
+const QString kPiattaforma = QStringLiteral("QT_QPA_PLATFORM");
+const QString kSenzaCompositore = QStringLiteral("vorlendario-nessun-compositore");
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ProgrammaSenzaSchermo,
+    ::testing::Values(
+        CasoSenzaSchermo{"NienteDiImpostato", {}, {}},
+        CasoSenzaSchermo{"DisplaySenzaServer", {{kDisplay, QStringLiteral(":%1")}}, {}},
+        CasoSenzaSchermo{"XcbConDisplaySenzaServer",
+                         {{kPiattaforma, QStringLiteral("xcb")}, {kDisplay, QStringLiteral(":%1")}},
+                         {}},
+        CasoSenzaSchermo{"RigaDiComandoDisplaySenzaServer",
+                         {},
+                         {QStringLiteral("-display"), QStringLiteral(":%1")}},
+        CasoSenzaSchermo{"WaylandDisplaySenzaPresa", {{kWayland, kSenzaCompositore}}, {}},
+        CasoSenzaSchermo{"WaylandConWaylandDisplaySenzaPresa",
+                         {{kPiattaforma, QStringLiteral("wayland")}, {kWayland, kSenzaCompositore}},
+                         {}},
+        CasoSenzaSchermo{"NessunoDeiDueRisponde",
+                         {{kDisplay, QStringLiteral(":%1")}, {kWayland, kSenzaCompositore}},
+                         {}}),
+    nomeDelCaso);
 
 struct CasoSenzaDisplay {
     const char* nome;

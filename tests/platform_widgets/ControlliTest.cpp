@@ -9,6 +9,8 @@
 #include "platform_widgets/Shape.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -73,6 +75,45 @@ INSTANTIATE_TEST_SUITE_P(
                     TastoPulsante{"InvioTastierino", Qt::Key_Enter, Qt::KeypadModifier, 1},
                     TastoPulsante{"AltInvio", Qt::Key_Return, Qt::AltModifier, 0},
                     TastoPulsante{"Lettera", Qt::Key_A, {}, 0}),
+    nomeDelCaso);
+
+struct CaptionStretta {
+    const char* nome;
+    const char* caption;
+    int larghezza; // twips
+    bool rimpicciolita;
+    bool entra;
+};
+
+class CaptionDelPulsante : public ControlliTest,
+                           public testing::WithParamInterface<CaptionStretta> {};
+
+// A caption drawn wider than its button takes a smaller font until it fits,
+// never below six points; one that fits keeps its font.
+TEST_P(CaptionDelPulsante, SiRimpicciolisceFinoAEntrare) {
+    const CaptionStretta& c = GetParam();
+    CommandButton cmd(&finestra, QStringLiteral("cmd"));
+    cmd.setCaption(QString::fromUtf8(c.caption));
+    cmd.Move(0, 0, c.larghezza, 255);
+    cmd.setFont(QStringLiteral("Liberation Sans"), 8.25, true);
+    cmd.adattaCaption();
+    const QFont carattere = cmd.widget()->font();
+    EXPECT_EQ(carattere.pointSizeF() < 8.25, c.rimpicciolita);
+    EXPECT_GE(carattere.pointSizeF(), 6);
+    EXPECT_EQ(cmd.captionEntra(), c.entra);
+    // Clear of the frame and of a few pixels of margin on each side.
+    const QString mostrato = QString::fromUtf8(c.caption).remove(u'&');
+    EXPECT_EQ(QFontMetrics(carattere).horizontalAdvance(mostrato) + 8 <= cmd.widget()->width(),
+              c.entra);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, CaptionDelPulsante,
+    testing::Values(CaptionStretta{"CheEntraNonCambia", "Peso", 1215, false, true},
+                    CaptionStretta{"TroppoLargaSiRimpicciolisce", "Temperatura", 900, true, true},
+                    CaptionStretta{"LaLetteraDAccessoNonOccupaPosto", "&Peso", 585, false, true},
+                    CaptionStretta{"ChiNonPuoEntrareSiFermaASeiPunti", "Temperatura", 300, true,
+                                   false}),
     nomeDelCaso);
 
 TEST_F(ControlliTest, IlValoreDellaCasellaDiSpuntaDaClickQuandoCambia) {

@@ -467,3 +467,21 @@ TEST_F(Calendario, UnFileConUnNumeroFuoriMisuraSiApreConUnMessaggio) {
     EXPECT_EQ(w.txtGare(1).Text(), QStringLiteral("Prima"));
     EXPECT_EQ(w.txtGiornoGara(2).Text(), QString());
 }
+
+// The last column stands clear of the window's frame and of the grid's, as
+// every column stands clear of the next: a gap shows its edge.
+TEST_F(Calendario, LUltimaColonnaStaDentroLeCornici) {
+    frmCalendario& cal = apri();
+    for (const Shape* cornice : {&cal.shpCornice1, &cal.shpCornice4}) {
+        const int lineaDestra = cornice->widget()->geometry().right();
+        EXPECT_LT(lineaDestra, cal.width());
+        for (int k = 1; k <= frmCalendario::kRighe; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_GT(lineaDestra - cal.lblRisulCategoria(k).widget()->geometry().right(), 1);
+            EXPECT_GT(lineaDestra - cal.txtRisultatoCat(k).widget()->geometry().right(), 1);
+        }
+    }
+    EXPECT_GT(cal.shpCornice4.widget()->geometry().right() -
+                  cal.lblRisulCategoria(0).widget()->geometry().right(),
+              1);
+}

@@ -3,9 +3,13 @@
 #include "data/Module1.h"
 #include "platform/MessageBox.h"
 #include "platform_widgets/Finestre.h"
+#include "platform_widgets/GestoreFocus.h"
 #include "races/frmDesPercorso.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QStringList>
+#include <QTest>
 #include <vector>
 
 using namespace Module1;
@@ -127,6 +131,26 @@ TEST_F(DesPercorso, LeCaselleDeiNumeriPrendonoSoloCifreEInvioPassaAllaCasellaDop
             EXPECT_TRUE(c.fuoco->haFocus());
         }
     }
+}
+
+// What the runner types first goes into the first segment; the read-only
+// totals come last when tabbing.
+TEST_F(DesPercorso, SiApreSulPrimoTrattoEITotaliVengonoPerUltimi) {
+    Percorsi[1].Nome = QStringLiteral("Anello");
+    frmDesPercorso& d = apri(QStringLiteral("Anello"));
+    QApplication::setActiveWindow(&d); // as the window manager does
+    EXPECT_EQ(GestoreFocus::attuale(), &d.txtTratto(1));
+    ASSERT_EQ(QApplication::focusWidget(), d.txtTratto(1).widget());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Salita"));
+    EXPECT_EQ(d.txtTratto(1).Text(), QStringLiteral("Salita"));
+
+    d.txtMetri(20).SetFocus();
+    QStringList seguenti;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seguenti << GestoreFocus::attuale()->Name();
+    }
+    EXPECT_EQ(seguenti, QStringList({"txtDistanzaKm", "txtDistanzaMetri", "txtTratto1"}));
 }
 
 // A route with no slot of its own (or no name at all) is described in the

@@ -1,18 +1,22 @@
 #include "FinestraStatistiche.h"
 #include "Finti.h"
+#include "NomeDelCaso.h"
 #include "SchedaAperta.h"
 #include "data/Module1.h"
 #include "data/Statistiche.h"
 #include "platform/MessageBox.h"
 #include "platform_widgets/Finestre.h"
+#include "platform_widgets/GestoreFocus.h"
 #include "platform_widgets/StampanteQt.h"
 #include "statistics/frmGrafici.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -280,6 +284,34 @@ TEST_F(StampaGrafico, UnErroreDellaStampanteSiRiportaENonChiudeIlDocumento) {
     ASSERT_EQ(servizi.stampante.stampati.size(), 1u);
     EXPECT_EQ(servizi.stampante.stampati[0].pagine.at(0).voci.size(), 3u);
 }
+
+struct CasoFocusStampa {
+    const char* nome;
+    int guasto; // the printer's error, 0 for none
+};
+
+class FocusDopoLaStampa : public StampaGrafico,
+                          public testing::WithParamInterface<CasoFocusStampa> {};
+
+// Printing disables the button that printed; once done, with or without a
+// message, the keys reach it again.
+TEST_P(FocusDopoLaStampa, IlPulsanteCheHaStampatoRiprendeIlFocus) {
+    frmGrafici& f = grafici();
+    f.Show();
+    QApplication::setActiveWindow(&f); // as the window manager does
+    f.cmdStampa.SetFocus();
+    servizi.stampante.erroreStampa = GetParam().guasto;
+    QTest::mouseClick(f.cmdStampa.widget(), Qt::LeftButton);
+    EXPECT_EQ(servizi.stampante.stampati.size() + servizi.messaggi.mostrati.size(), 1u);
+    EXPECT_TRUE(f.cmdStampa.Enabled());
+    EXPECT_EQ(GestoreFocus::attuale(), &f.cmdStampa);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdStampa.widget());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, FocusDopoLaStampa,
+                         testing::Values(CasoFocusStampa{"Stampato", 0},
+                                         CasoFocusStampa{"ConIlMessaggioDiErrore", Err::Stampante}),
+                         nomeDelCaso);
 
 // What pdftotext reads on the page; empty when the tool is missing.
 QString testoDelPdf(const QString& percorso) {

@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "RicercheAperte.h"
 
@@ -48,6 +50,25 @@ TEST_F(RicercheAperte, SiApreCentrataConTuttoNascostoTranneIComandi) {
                                                           &f->lstStatistiche, &f->cmdAvvia})
         EXPECT_TRUE(c->Visible()) << c->Name().toStdString();
     EXPECT_EQ(f->cmdAvvia.widget()->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// Every caption is read whole within its button, also where the desktop
+// draws the window's font wider ("Temperatura" in DejaVu Sans); none grows.
+TEST_F(RicercheAperte, OgniDicituraStaNelSuoPulsante) {
+    std::vector<CommandButton*> pulsanti = {&f->cmdPeriodo, &f->cmdAvvia, &f->cmGrafico,
+                                            &f->cmdStampa, &f->cmdEsci};
+    for (const auto& c : f->campi())
+        pulsanti.push_back(c.pulsante);
+    for (CommandButton* b : pulsanti) {
+        SCOPED_TRACE(b->Caption().toStdString());
+        EXPECT_TRUE(b->captionEntra());
+        EXPECT_LE(QFontMetrics(b->widget()->font()).horizontalAdvance(b->Caption()) + 8,
+                  b->widget()->width());
+    }
+    for (const auto& c : f->campi()) {
+        EXPECT_LE(c.pulsante->widget()->font().pointSizeF(), 8.25);
+        EXPECT_EQ(c.pulsante->Width(), 1215);
+    }
 }
 
 TEST_F(RicercheAperte, IlTabSegueLOrdineDellaFinestra) {

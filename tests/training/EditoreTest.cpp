@@ -1,5 +1,7 @@
 #include "AiutiFinestra.h"
+#include "NomeDelCaso.h"
 #include "TabelleAperte.h"
+#include "platform_widgets/GestoreFocus.h"
 #include "platform_widgets/TastiMouse.h"
 
 using namespace Module1;
@@ -342,3 +344,56 @@ TEST_F(Editore, LaChiusuraDellaFinestraPrincipaleChiudeLeTabelle) {
     EXPECT_FALSE(Finestre::caricata<frmAllenamento>());
     EXPECT_FALSE(Finestre::caricata<frmTabAllenamenti>());
 }
+
+namespace {
+
+// How "OK" is pressed, and the box that then has the focus.
+struct CasoFocusOK {
+    const char* nome;
+    bool attiva; // the table edited is the active one: "OK" stays enabled
+    void (*premi)(frmAllenamento&);
+    TextBox& (*fuoco)(frmAllenamento&); // nullptr: "OK" keeps it
+};
+
+class FocusDopoOK : public TabelleAperte, public testing::WithParamInterface<CasoFocusOK> {};
+
+} // namespace
+
+// Typing after "OK" goes into the grid: a box that had the focus keeps it, the
+// button itself, once disabled, hands it to the first box of the first row.
+TEST_P(FocusDopoOK, LaTastieraRestaSullaGriglia) {
+    const CasoFocusOK& c = GetParam();
+    scriviTabella(QStringLiteral("piano.tab"), QDate(2026, 3, 10));
+    if (c.attiva) attiva(QStringLiteral("piano.tab"));
+    frmAllenamento& e = apri(QStringLiteral("piano.tab"));
+    QApplication::setActiveWindow(&e); // as the window manager does
+    e.txtMinuti(4).SetFocus();
+    QTest::mouseClick(e.txtMinuti(4).widget(), Qt::LeftButton); // marks the grid edited
+    ASSERT_TRUE(e.cmdOK.Enabled());
+    c.premi(e);
+    Controllo& atteso = c.fuoco ? static_cast<Controllo&>(c.fuoco(e)) : e.cmdOK;
+    EXPECT_EQ(GestoreFocus::attuale(), &atteso) << GestoreFocus::attuale()->Name().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), atteso.widget());
+    EXPECT_EQ(e.cmdOK.Enabled(), c.attiva);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, FocusDopoOK,
+    testing::Values(
+        CasoFocusOK{"ClicSuOK", false,
+                    [](frmAllenamento& e) { QTest::mouseClick(e.cmdOK.widget(), Qt::LeftButton); },
+                    [](frmAllenamento& e) -> TextBox& { return e.txtKm(1); }},
+        CasoFocusOK{"InvioSuOKDopoLAnno", false,
+                    [](frmAllenamento& e) {
+                        e.txtAnnoInizio.SetFocus();
+                        QTest::keyClick(e.txtAnnoInizio.widget(), Qt::Key_Return);
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    },
+                    [](frmAllenamento& e) -> TextBox& { return e.txtKm(1); }},
+        CasoFocusOK{"OKMentreUnaCasellaHaIlFocus", false,
+                    [](frmAllenamento& e) { e.cmdOK.Click(); },
+                    [](frmAllenamento& e) -> TextBox& { return e.txtMinuti(4); }},
+        CasoFocusOK{"ClicSuOKDellaTabellaAttiva", true,
+                    [](frmAllenamento& e) { QTest::mouseClick(e.cmdOK.widget(), Qt::LeftButton); },
+                    nullptr}),
+    nomeDelCaso);
