@@ -1,5 +1,6 @@
 #include "data/ListaOrdinata.h"
 
+#include "data/TestiMisure.h"
 #include "platform/GestioneErrori.h"
 #include "platform/Regionali.h"
 #include "platform/VbRuntime.h"
@@ -41,7 +42,7 @@ QString conSegno(int n) {
 }
 
 QString testoTempo(const VoceClassifica& v) {
-    return QString::number(v.Ore) + u':' + Format00(v.Minuti) + u':' + Format00(v.Secondi);
+    return TestoOreMinutiSecondi(v.Ore, v.Minuti, v.Secondi);
 }
 
 } // namespace

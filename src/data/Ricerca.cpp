@@ -3,6 +3,7 @@
 #include "data/Giorni.h"
 #include "data/Module1.h"
 #include "data/Statistiche.h"
+#include "data/TestiMisure.h"
 #include "platform/Regionali.h"
 #include "platform/RuntimeError.h"
 #include "platform/VbRuntime.h"
@@ -222,12 +223,11 @@ QString RisultatoRicerca::TestoKm() const {
 }
 
 QString RisultatoRicerca::TestoTempi() const {
-    return u' ' + QString::number(TotOre) + u':' + Format00(TotMinuti) + u':' +
-           Format00(TotSecondi);
+    return u' ' + TestoOreMinutiSecondi(TotOre, TotMinuti, TotSecondi);
 }
 
 QString RisultatoRicerca::TestoMedia() const {
-    return u' ' + QString::number(MediaMinuti) + u':' + Format00(MediaSecondi);
+    return u' ' + TestoMinutiSecondi(MediaMinuti, MediaSecondi);
 }
 
 EsitoPeriodo Module1::ControllaPeriodo(const std::array<QString, 6>& caselle) {

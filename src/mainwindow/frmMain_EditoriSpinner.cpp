@@ -1,5 +1,6 @@
 #include "mainwindow/frmMain.h"
 
+#include "data/TestiMisure.h"
 #include "platform/App.h"
 #include "platform/GestioneErrori.h"
 #include "platform/Puntatore.h"
@@ -119,8 +120,7 @@ void frmMain::collegaEditoriSpinner() {
 // The value labels follow their spinners at every change.
 void frmMain::valoriSeguonoGliSpinner() {
     const auto distanza = [this] {
-        lblImmisMetri.setCaption(QString::number(upKM.Value()) + u',' +
-                                 Format000(upMetri.Value() + upMetro.Value()));
+        lblImmisMetri.setCaption(TestoDistanza(upKM.Value(), upMetri.Value() + upMetro.Value()));
     };
     upKM.Change.connetti(distanza);
     upMetri.Change.connetti([this, distanza] {
@@ -130,8 +130,8 @@ void frmMain::valoriSeguonoGliSpinner() {
     upMetro.Change.connetti(distanza);
     const auto ora = [](Label& etichetta, UpDown& ore, UpDown& minuti, UpDown& secondi) {
         return [&etichetta, &ore, &minuti, &secondi] {
-            etichetta.setCaption(QString::number(ore.Value()) + u':' + Format00(minuti.Value()) +
-                                 u':' + Format00(secondi.Value()));
+            etichetta.setCaption(
+                TestoOreMinutiSecondi(ore.Value(), minuti.Value(), secondi.Value()));
         };
     };
     const auto inizio = ora(lblImmisOraInizio, upOraInizio, upMinutiInizio, upSecondiInizio);
@@ -149,8 +149,8 @@ void frmMain::valoriSeguonoGliSpinner() {
     numero(lblRipetizioniVolte, upRipetizioni);
     numero(lblRipetizioniDistanza, upRipetizioniDistanza);
     const auto ripetizione = [this] {
-        lblRipetizioniQuante.setCaption(QString::number(upRipetizioniQuante.Value()) + u':' +
-                                        Format00(upRipetizioniTempi.Value()));
+        lblRipetizioniQuante.setCaption(
+            TestoMinutiSecondi(upRipetizioniQuante.Value(), upRipetizioniTempi.Value()));
     };
     upRipetizioniQuante.Change.connetti(ripetizione);
     upRipetizioniTempi.Change.connetti(ripetizione);

@@ -3,6 +3,7 @@
 #include "data/Giorni.h"
 #include "data/Module1.h"
 #include "data/PassoEsatto.h"
+#include "data/TestiMisure.h"
 #include "platform/GestioneErrori.h"
 #include "platform/VbRuntime.h"
 
@@ -49,7 +50,7 @@ Durata durataSullaScheda(const frmMain& f) {
 }
 
 QString testo(const Durata& d) {
-    return QString::number(d.ore) + u':' + Format00(d.minuti) + u':' + Format00(d.secondi);
+    return TestoOreMinutiSecondi(d.ore, d.minuti, d.secondi);
 }
 
 } // namespace
@@ -130,7 +131,7 @@ void frmMain::MediaKm(int32_t& ore, int32_t& minuti, int32_t& secondi) {
                    vb::OKOnly + vb::Exclamation);
             return;
         }
-        lblOutMediaKM.setCaption(QString::number(minutiMedia) + u':' +
-                                 Format00(static_cast<int>(media.secondiDelMinuto())));
+        lblOutMediaKM.setCaption(
+            TestoMinutiSecondi(minutiMedia, static_cast<int>(media.secondiDelMinuto())));
     });
 }

@@ -61,6 +61,10 @@ public:
     // by a save. Closing also counts a grid that differs from the table.
     int16_t Modificata = 0;
 
+    // The digits a box of the column leaves behind: "5" becomes "005" in the
+    // metres, "05" in the minutes; other columns keep the text as it is.
+    static QString cifreDiUscita(Colonna c, const QString& testo);
+
     TextBox& casella(Colonna c, int r) { return *righe_[r - 1].caselle[c - 1]; }
     TextBox& txtKm(int r) { return casella(Km, r); }
     TextBox& txtMetri(int r) { return casella(Metri, r); }
@@ -147,9 +151,6 @@ private:
     void casella_Click();
     void casella_Validate(TextBox& casella, Colonna c, int r, bool& Cancel);
     void casella_KeyPress(Colonna c, int r, int& KeyAscii);
-    // The digits a box of the column leaves behind: "5" becomes "005" in the
-    // metres, "05" in the minutes; other columns keep the text as it is.
-    static QString cifreDiUscita(Colonna c, const QString& testo);
 
     // frmAllenamento.cpp.
     bool tabellaAttiva() const;

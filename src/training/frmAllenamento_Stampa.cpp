@@ -44,10 +44,10 @@ void stampaRiga(frmAllenamento& f, int r) {
     // Every field after a filled one of its group prints, an empty one as
     // zeros, in the digits of its box's leaving format whoever wrote the box:
     // 9 km print 9,000, 1 h 5 min 1:05:00, and 50 m never read like 500 m.
-    const auto cifre = [&](double colonna, const TextBox& casella, int quante, bool dopoUnCampo) {
-        const QString t =
-            casella.Text().isEmpty() && dopoUnCampo ? QStringLiteral("0") : casella.Text();
-        stampaIn(colonna, riga, quante == 3 ? Format000(t) : Format00(t));
+    const auto cifre = [&](double colonna, frmAllenamento::Colonna c, bool dopoUnCampo) {
+        const QString& scritto = f.casella(c, r).Text();
+        const QString t = scritto.isEmpty() && dopoUnCampo ? QStringLiteral("0") : scritto;
+        stampaIn(colonna, riga, frmAllenamento::cifreDiUscita(c, t));
     };
     const auto segno = [&](bool quando, double colonna, const char* s) {
         if (quando) stampaIn(colonna, riga, QString::fromLatin1(s));
@@ -55,18 +55,18 @@ void stampaRiga(frmAllenamento& f, int r) {
     const bool conKm = !f.txtKm(r).Text().isEmpty();
     testo(colonnaDi(f.txtKm(r), 6), f.txtKm(r));
     segno(conKm, 8, ",");
-    cifre(9, f.txtMetri(r), 3, conKm);
+    cifre(9, frmAllenamento::Metri, conKm);
     const bool conOre = !f.txtOre(r).Text().isEmpty();
     const bool conMinuti = conOre || !f.txtMinuti(r).Text().isEmpty();
     testo(colonnaDi(f.txtOre(r), 14), f.txtOre(r));
     segno(conOre, 16, ":");
-    cifre(17, f.txtMinuti(r), 2, conOre);
+    cifre(17, frmAllenamento::Minuti, conOre);
     segno(conMinuti, 19, ":");
-    cifre(20, f.txtSecondi(r), 2, conMinuti);
+    cifre(20, frmAllenamento::Secondi, conMinuti);
     const bool conMedia = !f.txtMediaMinuti(r).Text().isEmpty();
     testo(colonnaDi(f.txtMediaMinuti(r), 23), f.txtMediaMinuti(r));
     segno(conMedia, 25, ":");
-    cifre(26, f.txtMediaSecondi(r), 2, conMedia);
+    cifre(26, frmAllenamento::MediaSecondi, conMedia);
     segno(conMedia || !f.txtMediaSecondi(r).Text().isEmpty(), 28, ":");
     testo(29, f.txtMediaMillesimi(r));
     testo(33, f.txtAndatura(r));
@@ -83,7 +83,7 @@ void stampaRiga(frmAllenamento& f, int r) {
                                : f.txtRipetQuante(r).Text();
     stampaIn(Val(quante) >= 10 ? 88 : 89, riga, quante);
     segno(ripetizioni, 90, ":");
-    cifre(91, f.txtRipetTempi(r), 2, ripetizioni);
+    cifre(91, frmAllenamento::RipetTempi, ripetizioni);
 }
 
 } // namespace
