@@ -50,7 +50,12 @@ void frmMain::mostraDescrizionePercorso(const QString& nome) {
     frmDesPercorso& descrizione = Finestre::carica<frmDesPercorso>();
     if (nuova)
         descrizione.DistanzaTotale.connetti(
-            this, [this](int km, int metri) { ImpostaDistanza(km, metri); });
+            this, [this](const QString& percorso, int km, int metri) {
+                // Another route's description was only looked at: the day
+                // keeps its own distance.
+                if (StrCompText(percorso, lblImmisPercorso.Caption()) == 0)
+                    ImpostaDistanza(km, metri);
+            });
     descrizione.Show();
     descrizione.setCaption(QStringLiteral("Percorso : ") + nome);
 }

@@ -217,7 +217,7 @@ void frmDesPercorso::AssegnaArray() {
         p.Totale = CLng(static_cast<double>(km) * 1000 + metri);
         // A route with no lengths has no distance to give: the one the runner
         // typed on the card, and its pace, stay.
-        if (km != 0 || metri != 0) DistanzaTotale(km, metri);
+        if (km != 0 || metri != 0) DistanzaTotale(percorso_, km, metri);
         AzzeraVideo();
     });
 }

@@ -11,8 +11,8 @@
 #include <memory>
 
 // The description of one route: up to 20 segments with their lengths, added up
-// into the route's total. Closing the window stores the segments and puts a
-// total other than 0 km 0 m on the day card as its distance.
+// into the route's total. Closing the window stores the segments and offers a
+// total other than 0 km 0 m, with the route's name, to the opener.
 class frmDesPercorso : public Form {
 public:
     frmDesPercorso();
@@ -20,9 +20,9 @@ public:
 
     static constexpr int kTratti = 20;
 
-    // Raised with the route's total in km and metres when the window closes,
-    // for the day card to take as its distance; not raised for a total of 0 km 0 m.
-    Evento<int, int> DistanzaTotale;
+    // Raised with the route described and its total in km and metres when the
+    // window closes; not raised for a total of 0 km 0 m.
+    Evento<QString, int, int> DistanzaTotale;
 
     // The route described, fixed when the window loads.
     const QString& percorso() const { return percorso_; }

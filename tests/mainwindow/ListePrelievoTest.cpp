@@ -330,6 +330,93 @@ TEST_F(ListePrelievo, UnaDescrizioneSenzaLunghezzeLasciaLaDistanzaDellaScheda) {
     }
 }
 
+// The route window gives its total to the card only when it describes the
+// card's own route: a look at another route's description, by a click or a
+// right click on it, leaves the day as it was, modified mark included.
+TEST_F(ListePrelievo, SoloIlPercorsoDellaSchedaPrendeIlTotaleDellaDescrizione) {
+    const QStringList percorsi{QStringLiteral("LUNGOFIUME"), QStringLiteral("Giro del parco"),
+                               QStringLiteral("Prato")};
+    for (int16_t i = 1; i <= 3; ++i) {
+        registra(i, percorsi[i - 1]);
+        f->lstPercorso.AddItem(percorsi[i - 1]);
+    }
+    Percorsi[1].Tratti[1].Km = 10;
+    Percorsi[1].Tratti[1].Metri = 300;
+    Percorsi[2].Tratti[1].Km = 6;
+    Percorsi[2].Tratti[1].Metri = 100;
+    const auto descrizioneDallaLista = [this](int riga) {
+        f->lblImmisPercorso.Click();
+        servizi.menuPopup.scelte.push_back(QStringLiteral("mnuDescrizionePercorso"));
+        f->lstPercorso.clickDestro(riga);
+    };
+    struct Caso {
+        const char* come;
+        QString sullaScheda; // the card's route before
+        std::function<void()> apri;
+        QString kmScritti; // typed into the first segment; empty: nothing typed
+        bool scritta;      // whether the total reaches the card
+        QString percorso;  // the card's route afterwards
+        QString distanza;  // the card's distance afterwards
+        int16_t posto;     // where the description is stored
+        int32_t totale;
+    };
+    const Caso casi[] = {
+        {"clic su un altro percorso e Descrizione", QStringLiteral("Lungofiume"),
+         [&] {
+             f->lblImmisPercorso.Click();
+             f->lstPercorso.clickSinistro(1);
+             descrizioneDallaLista(1);
+         },
+         QString(), false, QStringLiteral("Lungofiume"), QStringLiteral("12,500"), 2, 6100},
+        {"tasto destro su un altro percorso e Descrizione", QStringLiteral("Lungofiume"),
+         [&] { descrizioneDallaLista(1); }, QString(), false, QStringLiteral("Lungofiume"),
+         QStringLiteral("12,500"), 2, 6100},
+        {"il percorso della scheda senza lunghezze", QStringLiteral("Prato"),
+         [&] { descrizioneDallaLista(2); }, QString(), false, QStringLiteral("Prato"),
+         QStringLiteral("12,500"), 3, 0},
+        {"il percorso della scheda scritto con altre maiuscole", QStringLiteral("Lungofiume"),
+         [&] { descrizioneDallaLista(0); }, QString(), true, QStringLiteral("Lungofiume"),
+         QStringLiteral("10,300"), 1, 10300},
+        {"un nome nuovo scritto sulla scheda", QStringLiteral("Lungofiume"),
+         [&] { immetti(f->lblImmisPercorso, f->txtPercorso, QStringLiteral("Collina")); },
+         QStringLiteral("7"), true, QStringLiteral("Collina"), QStringLiteral("7,000"), 4, 7000},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.come);
+        f->pctGiornoAnno.SetFocus();
+        RecordGiorno giorno = giornoCompleto();
+        giorno.Percorso = c.sullaScheda;
+        giorno.Km = 12;
+        giorno.Metri = 500;
+        copiaNelGiorno(Giorni[GiornoAnno], giorno);
+        f->VisualizzaGiorno();
+        ASSERT_EQ(f->ControllaSave(), 0);
+        FileModificato = 0;
+        const QString tempo = f->lblOutTempoImpiegato.Caption();
+        const QString media = f->lblOutMediaKM.Caption();
+        const QStringList classifica = righe(f->lstListaOrdinata);
+
+        c.apri();
+        frmDesPercorso* d = Finestre::trova<frmDesPercorso>();
+        ASSERT_NE(d, nullptr);
+        if (!c.kmScritti.isEmpty()) d->txtKm(1).setText(c.kmScritti);
+        ASSERT_TRUE(Finestre::scarica<frmDesPercorso>());
+
+        EXPECT_EQ(Percorsi[c.posto].Totale, c.totale);
+        EXPECT_EQ(f->lblImmisPercorso.Caption(), c.percorso);
+        EXPECT_EQ(f->lblImmisMetri.Caption(), c.distanza);
+        EXPECT_EQ(f->ControllaSave(), c.scritta ? 1 : 0);
+        if (!c.scritta) {
+            EXPECT_EQ(f->upKM.Value(), 12);
+            EXPECT_EQ(f->upMetri.Value() + f->upMetro.Value(), 500);
+            EXPECT_EQ(f->lblOutTempoImpiegato.Caption(), tempo);
+            EXPECT_EQ(f->lblOutMediaKM.Caption(), media);
+            EXPECT_EQ(righe(f->lstListaOrdinata), classifica);
+            EXPECT_EQ(FileModificato, 0);
+        }
+    }
+}
+
 // The route window hands its description and total over when it closes: at
 // shut-down that comes before the diary's question, so "Sì" saves both.
 TEST_F(ListePrelievo, UnaDescrizioneApertaAllaChiusuraVieneSalvataColDiario) {

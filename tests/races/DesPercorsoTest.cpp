@@ -50,6 +50,11 @@ TEST_F(DesPercorso, ITrattiSiSommanoEUnTotaleVaSullaScheda) {
         {{}, "0", "0", 0},
     };
     Percorsi[1].Nome = QStringLiteral("Anello");
+    // The route described is the day's: picked on the card first.
+    f->lstPercorso.AddItem(QStringLiteral("Anello"));
+    f->lblImmisPercorso.Click();
+    f->lstPercorso.doppioClick(0);
+    ASSERT_EQ(f->lblImmisPercorso.Caption(), QStringLiteral("Anello"));
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.totale);
         f->ImpostaDistanza(99, 0);
@@ -161,7 +166,11 @@ TEST_F(DesPercorso, UnPercorsoSenzaPostoUsaIlPostoDiLavoro) {
         SCOPED_TRACE(nome.toStdString());
         PercorsoCorrente = nome;
         frmDesPercorso& d = Finestre::carica<frmDesPercorso>();
-        d.DistanzaTotale.connetti([this](int km, int metri) { f->ImpostaDistanza(km, metri); });
+        QString descritto = QStringLiteral("?");
+        d.DistanzaTotale.connetti([this, &descritto](const QString& percorso, int km, int metri) {
+            descritto = percorso;
+            f->ImpostaDistanza(km, metri);
+        });
         EXPECT_EQ(d.txtKm(1).Text(), QStringLiteral("3"));
         d.txtMetri(1).setText(QStringLiteral("250"));
         chiudi();
@@ -170,6 +179,7 @@ TEST_F(DesPercorso, UnPercorsoSenzaPostoUsaIlPostoDiLavoro) {
         for (int16_t i = 1; i <= 200; ++i)
             EXPECT_TRUE(Percorsi[i].Nome.isEmpty() && Percorsi[i].Tratti[1].Metri == 0) << i;
         EXPECT_EQ(f->upKM.Value(), 3);
+        EXPECT_EQ(descritto, nome);
     }
 }
 
@@ -179,7 +189,8 @@ TEST_F(DesPercorso, SenzaPostiLiberiLaFinestraNonScriveNulla) {
     f->ImpostaDistanza(5, 0);
     PercorsoCorrente = QStringLiteral("Altro");
     frmDesPercorso& d = Finestre::carica<frmDesPercorso>();
-    d.DistanzaTotale.connetti([this](int km, int metri) { f->ImpostaDistanza(km, metri); });
+    d.DistanzaTotale.connetti(
+        [this](const QString&, int km, int metri) { f->ImpostaDistanza(km, metri); });
     d.txtKm(1).setText(QStringLiteral("9"));
     chiudi();
     const QString limite = QStringLiteral(" DESCRIZIONE MAX PER 200 PERCORSI ");
