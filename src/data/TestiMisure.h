@@ -12,3 +12,7 @@ QString TestoDistanza(int km, int metri);
 QString TestoOreMinutiSecondi(int ore, int minuti, int secondi);
 // Minutes, then seconds in two digits: "5:05", "0:45".
 QString TestoMinutiSecondi(int minuti, int secondi);
+// A split's kilometre in at least two digits: "05", "12", "100".
+QString TestoKmParziale(int km);
+// A split's time, every field in at least two digits: "00:24:10".
+QString TestoTempoParziale(int ore, int minuti, int secondi);

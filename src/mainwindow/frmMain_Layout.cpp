@@ -1,5 +1,6 @@
 #include "mainwindow/frmMain.h"
 
+#include "data/TestiMisure.h"
 #include "mainwindow/AspettoScheda.h"
 #include "platform/Puntatore.h"
 
@@ -228,35 +229,36 @@ void frmMain::disponiControlli() {
     pctTabAllenamenti.Move(9900, 960, 3000, kAltezzaRiga);
     carattere(pctTabAllenamenti, 9, true);
     pctTabAllenamenti.setForeColor(QColor(128, 0, 0));
-    lblTabNomeFile.setCaption(QStringLiteral("Nessuna tabella attiva"));
     lblTabNomeFile.Move(9900, 1290, 3000, kAltezzaRiga);
     lblTabNomeFile.setForeColor(principale::kBluValori);
     voceSuPannello(pctTabKm, QStringLiteral("Km"), lblKmTab, 0);
-    lblKmTab.setCaption(QStringLiteral("0"));
     voceSuPannello(pctTabTempo, QStringLiteral("Tempo"), lblTempoTab, 1);
-    lblTempoTab.setCaption(QStringLiteral("0:00"));
     voceSuPannello(pctTabMedia, QStringLiteral("Media Km"), lblMediaTab, 2);
-    lblMediaTab.setCaption(QStringLiteral("0:00"));
     voceSuPannello(pctTabAndatura, QStringLiteral("Andatura"), lblAndaturaTab, 3);
     voceSuPannello(pctTabTerreno, QStringLiteral("Terreno"), lblFondoTab, 4);
     voceSuPannello(pctTabRipetizioni, QStringLiteral("Ripetizioni"), lblRipetizioniTab, 5);
-    lblRipetizioniTab.setCaption(QStringLiteral("0 x 000     @ 0.00"));
+    NessunaTabella();
     lblTimerTab.setCaption(QStringLiteral("0"));
     lblTimerTab.setVisible(false);
 
-    // Initial captions of the value labels, as the spinners hold them.
-    lblImmisMetri.setCaption(QStringLiteral("0,000"));
-    lblImmisOraInizio.setCaption(QStringLiteral("0:00:00"));
-    lblImmisOraFine.setCaption(QStringLiteral("0:00:00"));
-    lblOutTempoImpiegato.setCaption(QStringLiteral("0:00:00"));
-    lblOutMediaKM.setCaption(QStringLiteral("0:00"));
-    lblImmisCorridori.setCaption(QStringLiteral("1"));
+    // Initial captions of the value labels, as the spinners hold them, in
+    // the forms that the spinners' changes write.
+    lblImmisMetri.setCaption(TestoDistanza(upKM.Value(), upMetri.Value() + upMetro.Value()));
+    lblImmisOraInizio.setCaption(TestoOreMinutiSecondi(upOraInizio.Value(), upMinutiInizio.Value(),
+                                                       upSecondiInizio.Value()));
+    lblImmisOraFine.setCaption(
+        TestoOreMinutiSecondi(upOraFine.Value(), upMinutiFine.Value(), upSecondiFine.Value()));
+    lblOutTempoImpiegato.setCaption(TestoOreMinutiSecondi(0, 0, 0));
+    lblOutMediaKM.setCaption(TestoMinutiSecondi(0, 0));
+    lblImmisCorridori.setCaption(QString::number(upCorridori.Value()));
     lblImmisPeso.setCaption(QString::number(upPeso.Value()));
-    lblRipetizioniVolte.setCaption(QStringLiteral("0"));
-    lblRipetizioniQuante.setCaption(QStringLiteral("0:00"));
-    lblRipetizioniDistanza.setCaption(QStringLiteral("00"));
-    lblImmisTempoKM.setCaption(QStringLiteral("00"));
-    lblImmisTempoMinuti.setCaption(QStringLiteral("00:00:00"));
+    lblRipetizioniVolte.setCaption(QString::number(upRipetizioni.Value()));
+    lblRipetizioniQuante.setCaption(
+        TestoMinutiSecondi(upRipetizioniQuante.Value(), upRipetizioniTempi.Value()));
+    lblRipetizioniDistanza.setCaption(QString::number(upRipetizioniDistanza.Value()));
+    lblImmisTempoKM.setCaption(TestoKmParziale(upTempoKM.Value()));
+    lblImmisTempoMinuti.setCaption(
+        TestoTempoParziale(upTempoOre.Value(), upTempoMinuti.Value(), upTempoSecondi.Value()));
     disponiPannelloGara();
     disponiCorsaDelGiorno();
 }

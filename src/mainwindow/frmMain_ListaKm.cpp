@@ -1,5 +1,6 @@
 #include "mainwindow/frmMain.h"
 
+#include "data/TestiMisure.h"
 #include "platform/GestioneErrori.h"
 #include "platform/MessageBox.h"
 #include "platform/VbRuntime.h"
@@ -9,11 +10,6 @@ namespace {
 // A day keeps at most this many split lines, as many as the diary file holds.
 constexpr int kRigheMassime = 100;
 const QString kSeiSpazi(6, u' ');
-
-// Decimal digits, with a "0" in front below 10.
-QString dueCifre(int valore) {
-    return (valore < 10 ? QStringLiteral("0") : QString()) + QString::number(valore);
-}
 
 void avvisa(const QString& testo) {
     MsgBox(testo + QString(16, u' '), vb::OKOnly + vb::Exclamation);
@@ -102,14 +98,13 @@ void frmMain::collegaListaKm() {
 
     upTempoKM.Change.connetti([this] {
         conRapporto(QStringLiteral("upTempo"),
-                    [this] { lblImmisTempoKM.setCaption(dueCifre(upTempoKM.Value())); });
+                    [this] { lblImmisTempoKM.setCaption(TestoKmParziale(upTempoKM.Value())); });
     });
     for (UpDown* s : {&upTempoOre, &upTempoMinuti, &upTempoSecondi}) {
         s->Change.connetti([this, s] {
             conRapporto(s->Name(), [this] {
-                lblImmisTempoMinuti.setCaption(dueCifre(upTempoOre.Value()) + u':' +
-                                               dueCifre(upTempoMinuti.Value()) + u':' +
-                                               dueCifre(upTempoSecondi.Value()));
+                lblImmisTempoMinuti.setCaption(TestoTempoParziale(
+                    upTempoOre.Value(), upTempoMinuti.Value(), upTempoSecondi.Value()));
             });
         });
     }

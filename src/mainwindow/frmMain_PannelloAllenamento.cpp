@@ -55,14 +55,10 @@ void frmMain::AzzeraLblTabella() {
     mostraRiga(*this, RigaAllenamento{});
 }
 
+// No table reads as the zero texts do.
 void frmMain::NessunaTabella() {
     lblTabNomeFile.setCaption(QStringLiteral("Nessuna tabella attiva"));
-    lblKmTab.setCaption(QStringLiteral("0"));
-    lblTempoTab.setCaption(QStringLiteral("0:00"));
-    lblMediaTab.setCaption(QStringLiteral("0:00"));
-    lblAndaturaTab.setCaption(QString());
-    lblFondoTab.setCaption(QString());
-    lblRipetizioniTab.setCaption(QStringLiteral("0 x 000     @ 0.00 "));
+    mostraRiga(*this, RigaAllenamento{});
 }
 
 // The plan moves on only when a recorded day meets the row due, so the row is

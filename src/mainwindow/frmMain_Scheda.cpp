@@ -2,10 +2,10 @@
 
 #include "data/Giorni.h"
 #include "data/Module1.h"
+#include "data/TestiMisure.h"
 #include "platform/GestioneErrori.h"
 #include "platform/VbRuntime.h"
 
-#include <QStringView>
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -35,8 +35,8 @@ struct CampoScheda {
     QString RecordGiorno::*testo = nullptr;
     int16_t RecordGiorno::*breve = nullptr;
     int32_t RecordGiorno::*lungo = nullptr;
-    QStringView vuoto = {}; // an Esito's text for an empty field and a cleared card
-    int azzerato = 0;       // a Numero's value on a cleared card
+    QString (*vuoto)() = nullptr; // an Esito's text for an empty field and a cleared card
+    int azzerato = 0;             // a Numero's value on a cleared card
 };
 
 constexpr CampoScheda rigaTesto(Label frmMain::*e, TextBox frmMain::*c, QString RecordGiorno::*t) {
@@ -63,11 +63,11 @@ constexpr CampoScheda kCampiScheda[] = {
     {.vista = Vista::Esito,
      .etichetta = &frmMain::lblOutTempoImpiegato,
      .testo = &RecordGiorno::TempoImpiegato,
-     .vuoto = u"0:00:00"},
+     .vuoto = [] { return TestoOreMinutiSecondi(0, 0, 0); }},
     {.vista = Vista::Esito,
      .etichetta = &frmMain::lblOutMediaKM,
      .testo = &RecordGiorno::MediaKm,
-     .vuoto = u"0:00"},
+     .vuoto = [] { return TestoMinutiSecondi(0, 0); }},
     {.vista = Vista::Lista},
     rigaTesto(&frmMain::lblImmisStagione, &frmMain::txtStagione, &RecordGiorno::Stagione),
     rigaTesto(&frmMain::lblImmisTempoAtm, &frmMain::txtTempoAtm, &RecordGiorno::TempoAtm),
@@ -176,8 +176,7 @@ void frmMain::VisualizzaGiorno() {
                 passo([&] { impostaMetri(g.*c.breve); });
                 break;
             case Vista::Esito:
-                (this->*c.etichetta)
-                    .setCaption((g.*c.testo).isEmpty() ? c.vuoto.toString() : g.*c.testo);
+                (this->*c.etichetta).setCaption((g.*c.testo).isEmpty() ? c.vuoto() : g.*c.testo);
                 break;
             case Vista::Lista:
                 azzeraTempoKm();
@@ -214,7 +213,7 @@ void frmMain::AzzeraCampi() {
                 impostaMetri(0);
                 break;
             case Vista::Esito:
-                (this->*c.etichetta).setCaption(c.vuoto.toString());
+                (this->*c.etichetta).setCaption(c.vuoto());
                 break;
             case Vista::Lista:
                 azzeraTempoKm();
@@ -233,8 +232,8 @@ void frmMain::AzzeraCampi() {
 // The per-km time editor back at zero and the split list empty.
 void frmMain::azzeraTempoKm() {
     AzzeraSpinnerTempoKm();
-    lblImmisTempoKM.setCaption(QStringLiteral("0"));
-    lblImmisTempoMinuti.setCaption(QStringLiteral("00:00:00"));
+    lblImmisTempoKM.setCaption(TestoKmParziale(0));
+    lblImmisTempoMinuti.setCaption(TestoTempoParziale(0, 0, 0));
     lstListaKM.Clear();
 }
 

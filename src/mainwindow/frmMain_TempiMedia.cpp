@@ -11,8 +11,8 @@ using namespace Module1;
 
 namespace {
 
-const QString kTempoZero = QStringLiteral("0:00:00");
-const QString kMediaZero = QStringLiteral("0:00");
+const QString kTempoZero = TestoOreMinutiSecondi(0, 0, 0);
+const QString kMediaZero = TestoMinutiSecondi(0, 0);
 
 struct Durata {
     int32_t ore = 0, minuti = 0, secondi = 0;

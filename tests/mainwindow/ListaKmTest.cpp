@@ -126,7 +126,7 @@ TEST_F(ListaKm, CambiareGiornoRiportaGliSpinnerAZero) {
     immetti(5, "0:24:10");
     f->lblKm.Click();
     giornoDopo();
-    EXPECT_EQ(f->lblImmisTempoKM.Caption(), QStringLiteral("0"));
+    EXPECT_EQ(f->lblImmisTempoKM.Caption(), QStringLiteral("00"));
     EXPECT_EQ(f->lblImmisTempoMinuti.Caption(), QStringLiteral("00:00:00"));
     f->lblImmisTempoKM.Click();
     servizi.messaggi.mostrati.clear();

@@ -281,7 +281,7 @@ TEST_F(Pannello, TestiDellaRigaDelloZeroEDiNessunaTabella) {
 
     f.NessunaTabella();
     EXPECT_EQ(f.lblTabNomeFile.Caption(), QStringLiteral("Nessuna tabella attiva"));
-    EXPECT_EQ(testiPannello(f), (QStringList{"0", "0:00", "0:00", "", "", "0 x 000     @ 0.00 "}));
+    EXPECT_EQ(testiPannello(f), kTestiZero);
 }
 
 // Row r of the plan asks for r km and day r of January runs them.

@@ -252,7 +252,7 @@ TEST_F(StampaGiorno, LaSchedaVuotaStampaLeDidascalieEIValoriCheMostra) {
         {QStringLiteral("0"), 16, 32, Stile::Valore},
         {QStringLiteral("0"), 16, 34, Stile::Valore},
         {QStringLiteral("x"), 18, 34, Stile::Valore},
-        {QStringLiteral("00"), 20, 34, Stile::Valore},
+        {QStringLiteral("0"), 20, 34, Stile::Valore},
         {QStringLiteral("@"), 25, 34, Stile::Valore},
         {QStringLiteral("0:00"), 27, 34, Stile::Valore},
     };
