@@ -1,6 +1,7 @@
 #include "platform_widgets/StampanteQt.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Orologio.h"
 #include "platform/RuntimeError.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -153,10 +153,13 @@ void stampaSuPdf(const DocumentoStampa& documento, const QString& percorso) {
     if (QFileInfo(percorso).size() == 0) sollevaErrore(Err::Stampante);
 }
 
-QString riservaPdf(const QString& cartella, const QString& cosa, const QDateTime& quando) {
+QString nomeStampa(const QString& cosa, const QDateTime& quando) {
     const QString nome = cosa.simplified().replace(u' ', u'-');
-    const QString base = QDir(cartella).filePath(
-        QStringLiteral("Vorlendario-%1-%2").arg(nome, quando.toString(u"yyyy-MM-dd-HHmmss")));
+    return QStringLiteral("Vorlendario-%1-%2").arg(nome, quando.toString(u"yyyy-MM-dd-HHmmss"));
+}
+
+QString riservaPdf(const QString& cartella, const QString& cosa, const QDateTime& quando) {
+    const QString base = QDir(cartella).filePath(nomeStampa(cosa, quando));
     for (int n = 1;; ++n) {
         const QString percorso =
             base + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".pdf");
@@ -172,25 +175,28 @@ QString cartellaPdfPredefinita() {
     return !documenti.isEmpty() && QDir(documenti).exists() ? documenti : QDir::homePath();
 }
 
-StampanteQt::StampanteQt(QString cartellaPdf) : cartellaPdf_(std::move(cartellaPdf)) {}
+StampanteQt::StampanteQt(QString cartellaPdf, SistemaDiStampa& sistema)
+    : cartellaPdf_(std::move(cartellaPdf)), sistema_(sistema) {}
 
 void StampanteQt::stampa(const DocumentoStampa& documento) {
-    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
-    if (!predefinita.isNull()) {
-        QPrinter stampante(predefinita, QPrinter::HighResolution);
-        stampante.setDocName(QCoreApplication::applicationName());
-        disegnaDocumento(documento, stampante);
+    const QDateTime quando = Adesso();
+    if (const std::unique_ptr<QPrinter> stampante = sistema_.predefinita()) {
+        // A job the queue does not take is lost without a word: the runner is told.
+        if (!sistema_.accettaLavori(*stampante)) sollevaErrore(Err::Stampante);
+        stampante->setDocName(nomeStampa(documento.nome, quando));
+        disegnaDocumento(documento, *stampante);
+        if (!sistema_.lavoroCreato(*stampante)) sollevaErrore(Err::Stampante);
         return;
     }
     const QString cartella = cartellaPdf_.isEmpty() ? cartellaPdfPredefinita() : cartellaPdf_;
-    const QString percorso = riservaPdf(cartella, documento.nome, QDateTime::currentDateTime());
+    const QString percorso = riservaPdf(cartella, documento.nome, quando);
     try {
         stampaSuPdf(documento, percorso);
     } catch (const RuntimeError&) {
         QFile::remove(percorso); // no empty file left behind
         throw;
     }
-    MsgBox(QStringLiteral("Nessuna stampante installata: la stampa è stata salvata nel file\n") +
+    MsgBox(QStringLiteral("Nessuna stampante disponibile: la stampa è stata salvata nel file\n") +
                QDir::toNativeSeparators(percorso),
            vb::Information);
 }

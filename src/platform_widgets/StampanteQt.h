@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Stampante.h"
+#include "platform_widgets/SistemaDiStampa.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,6 +17,11 @@ void disegnaDocumento(const DocumentoStampa& documento, QPrinter& stampante);
 // The document as a PDF file at that path; error 482 when it cannot be written.
 void stampaSuPdf(const DocumentoStampa& documento, const QString& percorso);
 
+// The name of the printout "cosa" made at that moment:
+// "Vorlendario-giorno-2026-12-14-140618". It names the job in the print queue
+// and the file a printout is saved in.
+QString nomeStampa(const QString& cosa, const QDateTime& quando);
+
 // Takes, in the folder, a new empty file for the printout "cosa" saved at that
 // moment ("Vorlendario-giorno-2026-12-14-140618.pdf", then "...-140618-2.pdf"
 // and on when taken) and returns its path; never an existing file. Error 482
@@ -26,16 +32,18 @@ QString riservaPdf(const QString& cartella, const QString& cosa, const QDateTime
 // folder, or the home folder when there is none.
 QString cartellaPdfPredefinita();
 
-// The system's default printer. Where no printer is installed, the document is
-// saved as a PDF file in the folder given (by default cartellaPdfPredefinita())
-// and the user is told where.
+// The system's default printer; a queue that does not take the job is error
+// 482. Where no printer can be reached, the document is saved as a PDF file in
+// the folder given (by default cartellaPdfPredefinita()) and the user is told
+// where.
 class StampanteQt : public StampanteService {
 public:
-    explicit StampanteQt(QString cartellaPdf = {});
+    explicit StampanteQt(QString cartellaPdf = {}, SistemaDiStampa& sistema = sistemaDiStampaQt());
     void stampa(const DocumentoStampa& documento) override;
 
 private:
     QString cartellaPdf_;
+    SistemaDiStampa& sistema_;
 };
 
 void installaStampanteQt();

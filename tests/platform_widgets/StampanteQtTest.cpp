@@ -1,5 +1,7 @@
 #include "platform_widgets/StampanteQt.h"
 #include "Finti.h"
+#include "NomeDelCaso.h"
+#include "platform_widgets/CommandButton.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,11 +9,13 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,7 +123,103 @@ DocumentoStampa documentoDiProva(StampanteFinta& finta) {
     return finta.stampati.at(0);
 }
 
+// A print system whose default queue writes each job to "coda.pdf" in its
+// folder, and answers before and after the job as the test says.
+class SistemaFinto : public SistemaDiStampa {
+public:
+    explicit SistemaFinto(const QString& cartella)
+        : file(QDir(cartella).filePath(QStringLiteral("coda.pdf"))) {}
+    const QString file;
+    bool accetta = true;
+    bool prende = true;
+    QStringList lavori; // the names of the jobs sent
+
+    std::unique_ptr<QPrinter> predefinita() override {
+        auto stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        stampante->setOutputFormat(QPrinter::PdfFormat);
+        stampante->setOutputFileName(file);
+        return stampante;
+    }
+    bool accettaLavori(const QPrinter&) override { return accetta; }
+    bool lavoroCreato(const QPrinter& stampante) override {
+        lavori << stampante.docName();
+        return prende;
+    }
+};
+
+// The real printer, on the print system and the fallback folder given, for the
+// life of the object; a print button that sends a day sheet to it.
+class StampaSuCoda : public testing::Test {
+protected:
+    StampaSuCoda() { precedente_ = ServizioStampante::installa(&stampante_); }
+    ~StampaSuCoda() override { ServizioStampante::installa(precedente_); }
+
+    void premiStampa() {
+        stampaDa(pulsante, [] {
+            impostaStampaComune(vb::PRORPortrait, QStringLiteral("giorno"));
+            stampaIn(4, 4, QStringLiteral("Percorso"));
+            Printer().EndDoc();
+        });
+    }
+    QStringList salvati() const { return QDir(cartellaPdf.path()).entryList(QDir::Files); }
+
+    ServiziFinti servizi;
+    QTemporaryDir cartellaCoda;
+    QTemporaryDir cartellaPdf;
+    SistemaFinto sistema{cartellaCoda.path()};
+    QWidget finestra;
+    CommandButton pulsante{&finestra, QStringLiteral("cmdStampa")};
+
+private:
+    StampanteQt stampante_{cartellaPdf.path(), sistema};
+    StampanteService* precedente_ = nullptr;
+};
+
+struct CasoRifiuto {
+    const char* nome;
+    bool accetta; // the queue takes jobs when asked before
+    bool prende;  // the queue took this one when asked after
+};
+
+class CodaCheRifiuta : public StampaSuCoda, public testing::WithParamInterface<CasoRifiuto> {};
+
 } // namespace
+
+// The queue's refusal is a printer error like any other, and nothing is saved
+// instead: the runner knows that the page is not on its way.
+TEST_P(CodaCheRifiuta, EErrore482EIlPulsanteTornaAttivo) {
+    sistema.accetta = GetParam().accetta;
+    sistema.prende = GetParam().prende;
+    premiStampa();
+
+    EXPECT_EQ(servizi.messaggi.prompts(),
+              QStringList{QStringLiteral("STAMPA - ERRORE : 482 Errore della stampante")});
+    EXPECT_EQ(servizi.messaggi.stile(0), vb::OKOnly);
+    EXPECT_TRUE(pulsante.Enabled());
+    EXPECT_TRUE(salvati().isEmpty()) << qPrintable(salvati().join(u','));
+    EXPECT_FALSE(Printer().documentoAperto());
+    // A queue that refuses jobs is not sent one.
+    if (!GetParam().accetta) {
+        EXPECT_TRUE(sistema.lavori.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(sistema.file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StampanteQt, CodaCheRifiuta,
+                         testing::Values(CasoRifiuto{"NonAccettaLavori", false, true},
+                                         CasoRifiuto{"NonPrendeIlLavoro", true, false}),
+                         nomeDelCaso);
+
+// In the queue a day sheet reads as its file would: what and when.
+TEST_F(StampaSuCoda, IlLavoroSiChiamaComeIlFileDellaStampa) {
+    premiStampa();
+
+    EXPECT_EQ(sistema.lavori, QStringList{QStringLiteral("Vorlendario-giorno-2026-03-15-140618")});
+    EXPECT_TRUE(servizi.messaggi.mostrati.empty());
+    EXPECT_TRUE(pulsante.Enabled());
+    EXPECT_TRUE(QFileInfo(sistema.file).size() > 0);
+    EXPECT_TRUE(salvati().isEmpty());
+}
 
 TEST(StampanteQt, IlPdfHaITestiAlPostoGiustoSuPagineA4) {
     ServiziFinti servizi;
@@ -194,6 +294,11 @@ TEST(StampanteQt, SenzaStampanteIlDocumentoVaInUnPdfEUtenteLoSa) {
         EXPECT_TRUE(file[i].endsWith(QStringLiteral(".pdf")));
         EXPECT_EQ(servizi.messaggi.mostrati[i].stile, vb::Information);
     }
+    // A printer may be installed and still out of reach: the message says neither.
+    for (const MessaggioMostrato& m : servizi.messaggi.mostrati)
+        EXPECT_TRUE(m.prompt.startsWith(
+            QStringLiteral("Nessuna stampante disponibile: la stampa è stata salvata nel file\n")))
+            << qPrintable(m.prompt);
     const QString primo = QDir::toNativeSeparators(cartella.filePath(file[0]));
     EXPECT_TRUE(servizi.messaggi.mostrati[0].prompt.endsWith(primo) ||
                 servizi.messaggi.mostrati[1].prompt.endsWith(primo));
