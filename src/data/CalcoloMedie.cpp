@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr int64_t kMillesimiPerSecondo = 1000;
+constexpr int64_t kMillesimiPerMinuto = 60 * kMillesimiPerSecondo;
+
 // Every step on Long or Integer values raises the overflow error outside the type.
 int32_t lungo(double valore) {
     if (!std::isfinite(valore) || valore < std::numeric_limits<int32_t>::min() ||
@@ -59,12 +62,6 @@ bool media(const TempiRiga& r) {
     return valore(r.MediaMinuti) >= 1 || valore(r.MediaSecondi) >= 1;
 }
 
-// "000.00" with the decimal comma, from hundredths of a thousandth.
-QString millesimi(int64_t centesimi) {
-    return QString::number(centesimi / 100).rightJustified(3, u'0') + u',' +
-           QString::number(centesimi % 100).rightJustified(2, u'0');
-}
-
 QString giorno(int16_t numero) {
     return QStringLiteral("GIORNO ") + QString::number(numero);
 }
@@ -73,16 +70,17 @@ QString giorno(int16_t numero) {
 
 void Module1::CalcolaMediaKm(TempiRiga& riga, int16_t numero) {
     conRapporto(QStringLiteral("CalcolaMediaKm"), [&] {
-        const PassoEsatto ritmo = PassoPerKm(metri(riga), secondi(riga));
-        const int16_t minuti = intero(static_cast<double>(ritmo.minuti()));
+        // Whole thousandths, as the box and the table file hold them.
+        const int64_t millesimi = PassoPerKm(metri(riga), secondi(riga)).inMillesimi();
+        const int16_t minuti = intero(static_cast<double>(millesimi / kMillesimiPerMinuto));
         if (minuti > 60) {
             MsgBox(giorno(numero) + QStringLiteral(": OLTRE 60 MINUTI") + QString(17, u' '),
                    vb::OKOnly | vb::Exclamation);
             return;
         }
         riga.MediaMinuti = QString::number(minuti);
-        riga.MediaSecondi = QString::number(ritmo.secondiDelMinuto());
-        riga.MediaMillesimi = millesimi(ritmo.centesimiDiMillesimo());
+        riga.MediaSecondi = QString::number(millesimi % kMillesimiPerMinuto / kMillesimiPerSecondo);
+        riga.MediaMillesimi = Format000(static_cast<int>(millesimi % kMillesimiPerSecondo));
     });
 }
 

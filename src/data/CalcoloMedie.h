@@ -16,7 +16,7 @@ namespace Module1 {
 // Of a row's distance, time and pace, the one missing is computed from the
 // other two; a row with only one of them gets a message naming its day. The
 // arithmetic is exact on whole metres, seconds and thousandths, so a result
-// computed back gives the inputs again (10 km in 48:20 are 4:50 and 000,00
+// computed back gives the inputs again (10 km in 48:20 are 4:50 and 000
 // thousandths, and 10 km at 4:50 take 48:20).
 void CalcolaRiga(TempiRiga& riga, int16_t giorno);
 

@@ -12,15 +12,14 @@ constexpr int64_t kMetriPerKm = 1000;
 // Kilometres of more digits than this cannot be a distance on a card.
 constexpr qsizetype kCifreChilometri = 15;
 
-// num / den to the nearest whole number; a half goes to the even neighbour,
-// or away from zero when `pariSullaMeta` is false.
-int64_t diviso(int64_t num, int64_t den, bool pariSullaMeta) {
+// num / den to the nearest whole number; a half goes to the even neighbour.
+int64_t diviso(int64_t num, int64_t den) {
     const bool negativo = (num < 0) != (den < 0);
     const int64_t a = std::llabs(num);
     const int64_t b = std::llabs(den);
     int64_t q = a / b;
     const int64_t doppioResto = 2 * (a % b);
-    if (doppioResto > b || (doppioResto == b && (!pariSullaMeta || q % 2 == 1))) ++q;
+    if (doppioResto > b || (doppioResto == b && q % 2 == 1)) ++q;
     return negativo ? -q : q;
 }
 
@@ -30,8 +29,8 @@ int64_t diviso(int64_t num, int64_t den, bool pariSullaMeta) {
 
 } // namespace
 
-int64_t Module1::PassoEsatto::centesimiDiMillesimo() const {
-    return diviso(resto * kMillesimi * 100, metri, false);
+int64_t Module1::PassoEsatto::inMillesimi() const {
+    return secondi * kMillesimi + diviso(resto * kMillesimi, metri);
 }
 
 Module1::PassoEsatto Module1::PassoPerKm(int64_t metri, int64_t secondi) {
@@ -42,7 +41,7 @@ Module1::PassoEsatto Module1::PassoPerKm(int64_t metri, int64_t secondi) {
 }
 
 int64_t Module1::SecondiPerDistanza(int64_t metri, int64_t millesimiPerKm) {
-    return diviso(millesimiPerKm * metri, kMillesimi * kMetriPerKm, true);
+    return diviso(millesimiPerKm * metri, kMillesimi * kMetriPerKm);
 }
 
 Module1::DistanzaPercorsa Module1::DistanzaInTempo(int64_t secondi, int64_t millesimiPerKm) {
@@ -50,7 +49,7 @@ Module1::DistanzaPercorsa Module1::DistanzaInTempo(int64_t secondi, int64_t mill
     const int64_t millesimi = secondi * kMillesimi;
     const int64_t km = millesimi / millesimiPerKm;
     const int64_t resto = millesimi - km * millesimiPerKm;
-    return {km, diviso(resto * kMetriPerKm, millesimiPerKm, true)};
+    return {km, diviso(resto * kMetriPerKm, millesimiPerKm)};
 }
 
 int64_t Module1::MetriDaChilometri(const QString& testo) {

@@ -15,9 +15,11 @@ struct PassoEsatto {
 
     int64_t minuti() const { return secondi / 60; }
     int64_t secondiDelMinuto() const { return secondi % 60; }
-    // The fraction of a second in hundredths of a thousandth (15,625
-    // thousandths are 1563), rounded half up as a number format rounds.
-    int64_t centesimiDiMillesimo() const;
+    // The whole pace in thousandths of a second, the rest rounded to the
+    // nearest one, halves to the even one, as a table row stores it: a rest of
+    // 999.5 thousandths or more reaches the next second (4:32 and 999.6 are
+    // 4:33.000).
+    int64_t inMillesimi() const;
 };
 
 // Seconds over metres. No time is error 11 (error 6 when there is no

@@ -16,6 +16,9 @@ constexpr int kRigaIntestazioni = 20;
 constexpr int kUltimaRigaRisultati = 64;
 constexpr int kRigaIntestazioniSeguito = 2;
 constexpr int kRigaLimiteTotali = 50;
+// On a page of their own the totals start on the line of a continued page's
+// headings: the rule above them stands inside the printable area.
+constexpr int kRigaTotaliInTesta = kRigaIntestazioniSeguito;
 
 struct CriterioStampato {
     int riga;
@@ -108,7 +111,7 @@ void stampaTotali(frmRicercheStatistiche& f, int ultimaRiga) {
     int r = ultimaRiga + 3;
     if (ultimaRiga >= kRigaLimiteTotali) {
         Printer().NewPage();
-        r = 0;
+        r = kRigaTotaliInTesta;
     }
     Printer().setFontSize(11);
     Printer().setFontBold(false);

@@ -148,6 +148,13 @@ struct CasoPagine {
     double rigaTotali; // "Totali" on the last page; the rule just above it
 };
 
+// Totals that start a page of their own stand where a continued page has its
+// headings, with no headings above them.
+constexpr double kTotaliInTesta = 2;
+
+// The rows of a portrait A4 page that every printer prints.
+constexpr double kRighePagina = 67;
+
 class PagineDellaRicerca : public StampaRicerche, public testing::WithParamInterface<CasoPagine> {};
 
 } // namespace
@@ -171,7 +178,7 @@ TEST_P(PagineDellaRicerca, IRisultatiContinuanoSullePagineEITotaliSeguono) {
     }
     for (std::size_t p = 1; p < doc.pagine.size(); ++p) {
         const std::vector<Stampato> t = testi(doc.pagine[p]);
-        if (caso.rigaTotali == 0 && p + 1 == doc.pagine.size()) continue;
+        if (caso.rigaTotali == kTotaliInTesta && p + 1 == doc.pagine.size()) continue;
         ASSERT_GE(t.size(), 4u);
         EXPECT_EQ(std::vector<Stampato>(t.begin(), t.begin() + 4),
                   (std::vector<Stampato>{{"Km", 2, 2, false},
@@ -200,12 +207,19 @@ TEST_P(PagineDellaRicerca, IRisultatiContinuanoSullePagineEITotaliSeguono) {
         if (v.tipo == VoceStampa::Tipo::Testo && v.y >= r) {
             EXPECT_EQ(v.carattere.dimensione, 11);
         }
+    // A printer cuts what stands beyond the printable area.
+    for (std::size_t p = 0; p < doc.pagine.size(); ++p)
+        for (const VoceStampa& v : doc.pagine[p].voci) {
+            const bool testo = v.tipo == VoceStampa::Tipo::Testo;
+            EXPECT_GE(testo ? v.y : std::min(v.y, v.y2), 0) << "page " << p + 1;
+            EXPECT_LE(testo ? v.y + 1 : std::max(v.y, v.y2), kRighePagina) << "page " << p + 1;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, PagineDellaRicerca,
                          testing::Values(CasoPagine{"PrimaDiOgniRicerca", 0, 1, 23},
                                          CasoPagine{"Quattordici", 14, 1, 51},
-                                         CasoPagine{"QuindiciTotaliACapo", 15, 2, 0},
+                                         CasoPagine{"QuindiciTotaliACapo", 15, 2, kTotaliInTesta},
                                          CasoPagine{"VentiduePaginaDiSeguito", 22, 2, 5},
                                          CasoPagine{"SessantaSuTrePagine", 60, 3, 19}),
                          nomeDelCaso);

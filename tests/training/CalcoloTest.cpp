@@ -76,6 +76,8 @@ TEST_P(CifreDelCalcolo, ComeDopoAverLasciatoLaCasella) {
     scrivi(*e, 7, GetParam().prima);
     e->cmdCalcoloMedie.Click();
     EXPECT_EQ(leggi(*e, 7), GetParam().dopo);
+    // The thousandths read whole in their box.
+    EXPECT_LE(e->txtMediaMillesimi(7).Text().size(), e->txtMediaMillesimi(7).MaxLength());
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
 }
 
@@ -83,10 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
     Righe, CifreDelCalcolo,
     testing::Values(CasoCifre{"passo_a_zero_secondi",
                               {"10", "000", "0", "50", "00", "", "", ""},
-                              {"10", "000", "0", "50", "00", "5", "00", "000,00"}},
+                              {"10", "000", "0", "50", "00", "5", "00", "000"}},
                     CasoCifre{"passo_a_cinque_secondi",
                               {"10", "000", "0", "50", "50", "", "", ""},
-                              {"10", "000", "0", "50", "50", "5", "05", "000,00"}},
+                              {"10", "000", "0", "50", "50", "5", "05", "000"}},
+                    CasoCifre{"passo_con_millesimi",
+                              {"1", "128", "0", "05", "11", "", "", ""},
+                              {"1", "128", "0", "05", "11", "4", "35", "709"}},
+                    CasoCifre{"passo_al_minuto_seguente",
+                              {"80", "014", "8", "00", "05", "", "", ""},
+                              {"80", "014", "8", "00", "05", "6", "00", "000"}},
                     CasoCifre{"tempo_dal_passo",
                               {"10", "000", "", "", "", "5", "00", "000"},
                               {"10", "000", "0", "50", "00", "5", "00", "000"}},

@@ -3,12 +3,29 @@
 #include "TestoPdf.h"
 #include "platform_widgets/StampanteQt.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
 using namespace Module1;
 
 namespace {
+
+// The column where a printed text ends on paper: the printer draws Times New
+// Roman as the metric-compatible Liberation Serif, and a sheet of 1440 dots to
+// the inch measures in twips.
+double fineSullaCarta(const VoceStampa& v) {
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPointSizeF(v.carattere.dimensione);
+    QImage foglio(1, 1, QImage::Format_RGB32);
+    const int puntiPerMetro = qRound(1440 / 0.0254);
+    foglio.setDotsPerMeterX(puntiPerMetro);
+    foglio.setDotsPerMeterY(puntiPerMetro);
+    return v.x + QFontMetricsF(font, &foglio).horizontalAdvance(v.testo) / vb::kTwipsPerColonna;
+}
 
 // A text item of the page: column, line, text, font size.
 using Testo = std::tuple<double, double, QString, double>;
@@ -37,8 +54,8 @@ protected:
         e = &nuova();
         e->setCaption(QStringLiteral("Tabella allenamento : Lungo    di   "));
         riempi(*e, 1,
-               {"10", "500", "1", "05", "30", "4", "58", "620,67", "Medio", "Pista", "6", "1.500",
-                "4", "30"});
+               {"10", "500", "1", "05", "30", "4", "58", "621", "Medio", "Pista", "6", "1.500", "4",
+                "30"});
         riempi(*e, 2, {"9", "", "", "45", "30", "", "", "", "", "", "", "1.500", "", ""});
         riempi(*e, 3, {"", "400", "", "", "", "", "", "", "", "", "", "", "", ""});
         e->txtGiornoInizio.setText(QStringLiteral("2"));
@@ -65,14 +82,13 @@ TEST_F(StampaTabella, LaPaginaComeLaMostraLaGriglia) {
         (std::vector<Testo>{{6, 4, "Distanza ", 10}, {15, 4, "Tempo", 10}, {24, 4, "Media", 10}}));
     EXPECT_EQ(testiSullaRiga(p, 5).size(), 7u);
     EXPECT_EQ(testiSullaRiga(p, 7),
-              (std::vector<Testo>{{3, 7, " 1", 10},     {6, 7, "10", 10},      {8, 7, ",", 10},
-                                  {9, 7, "500", 10},    {15, 7, "1", 10},      {16, 7, ":", 10},
-                                  {17, 7, "05", 10},    {19, 7, ":", 10},      {20, 7, "30", 10},
-                                  {24, 7, "4", 10},     {25, 7, ":", 10},      {26, 7, "58", 10},
-                                  {28, 7, ":", 10},     {29, 7, "620,67", 10}, {33, 7, "Medio", 10},
-                                  {57, 7, "Pista", 10}, {79, 7, "6", 10},      {80, 7, "x", 10},
-                                  {81, 7, "1.500", 10}, {86, 7, "@", 10},      {89, 7, "4", 10},
-                                  {90, 7, ":", 10},     {91, 7, "30", 10}}));
+              (std::vector<Testo>{
+                  {3, 7, " 1", 10},  {6, 7, "10", 10},   {8, 7, ",", 10},      {9, 7, "500", 10},
+                  {15, 7, "1", 10},  {16, 7, ":", 10},   {17, 7, "05", 10},    {19, 7, ":", 10},
+                  {20, 7, "30", 10}, {24, 7, "4", 10},   {25, 7, ":", 10},     {26, 7, "58", 10},
+                  {28, 7, ":", 10},  {29, 7, "621", 10}, {33, 7, "Medio", 10}, {57, 7, "Pista", 10},
+                  {79, 7, "6", 10},  {80, 7, "x", 10},   {81, 7, "1.500", 10}, {86, 7, "@", 10},
+                  {89, 7, "4", 10},  {90, 7, ":", 10},   {91, 7, "30", 10}}));
     // 9 km without metres; minutes and seconds only; a repetition distance without a count.
     EXPECT_EQ(testiSullaRiga(p, 8), (std::vector<Testo>{{3, 8, " 2", 10},
                                                         {7, 8, "9", 10},
@@ -147,6 +163,20 @@ TEST_F(StampaTabella, LeCaselleVuoteDopoUnCampoSiStampanoAZero) {
                   {86, 11, "@", 10},  {89, 11, "0", 10}, {90, 11, ":", 10},  {91, 11, "00", 10}}));
 }
 
+// "Calcolo Medie" gives whole thousandths: on paper they end before the rule
+// that closes the pace column, clear of the pace kind after it.
+TEST_F(StampaTabella, IMillesimiCalcolatiStannoNellaColonnaDellaMedia) {
+    riempi(*e, 6, {"1", "128", "0", "05", "11", "", "", "", "Lenta", "", "", "", "", ""});
+    e->cmdCalcoloMedie.Click();
+    const PaginaStampa& p = stampa();
+    const auto millesimi = std::find_if(p.voci.begin(), p.voci.end(), [](const VoceStampa& v) {
+        return v.tipo == VoceStampa::Tipo::Testo && v.y == 12 && v.x == 29;
+    });
+    ASSERT_NE(millesimi, p.voci.end());
+    EXPECT_EQ(millesimi->testo, QStringLiteral("709"));
+    EXPECT_LT(fineSullaCarta(*millesimi), 32);
+}
+
 TEST_F(StampaTabella, UnErroreDellaStampanteNonChiudeIlDocumento) {
     servizi.stampante.erroreStampa = Err::Stampante;
     e->cmdStampa.Click();
@@ -167,7 +197,7 @@ TEST_F(StampaTabella, IlPdfSiLeggeSuUnaPagina) {
     EXPECT_EQ(letto.count(QLatin1Char('\f')), 1) << "one page";
     const QString semplice = letto.simplified();
     for (const char* t : {"Tabella allenamento : Lungo di", "Distanza", "hh mm ss", "Ripetizioni",
-                          "620,67", "Medio", "Pista", "1.500", "Data Inizio", "15/03/2026"})
+                          "621", "Medio", "Pista", "1.500", "Data Inizio", "15/03/2026"})
         EXPECT_TRUE(semplice.contains(QString::fromLatin1(t))) << t;
 }
 
@@ -176,9 +206,9 @@ TEST_F(StampaTabella, CalcoloMedieCompletaLeCaselleSenzaToccareLaTabella) {
     riempi(*e, 5, {"", "", "", "45", "", "", "", "", "", "", "", "", "", ""});
     e->cmdCalcoloMedie.Click();
     EXPECT_EQ(e->txtMediaMinuti(4).Text(), QStringLiteral("5"));
-    EXPECT_EQ(e->txtMediaMillesimi(4).Text(), QStringLiteral("000,00"));
+    EXPECT_EQ(e->txtMediaMillesimi(4).Text(), QStringLiteral("000"));
     // Row 1 holds all three already: nothing is computed, nothing said.
-    EXPECT_EQ(e->txtMediaMillesimi(1).Text(), QStringLiteral("620,67"));
+    EXPECT_EQ(e->txtMediaMillesimi(1).Text(), QStringLiteral("621"));
     EXPECT_EQ(servizi.messaggi.prompts(),
               (QStringList{QStringLiteral("GIORNO 3 : IMMETTERE 2 VALORI PER CALCOLARNE IL 3°") +
                                QString(7, u' '),
