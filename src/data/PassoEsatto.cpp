@@ -30,7 +30,7 @@ int64_t diviso(int64_t num, int64_t den) {
 } // namespace
 
 int64_t Module1::PassoEsatto::inMillesimi() const {
-    return secondi * kMillesimi + diviso(resto * kMillesimi, metri);
+    return secondi * kMillesimi + resto * kMillesimi / metri;
 }
 
 Module1::PassoEsatto Module1::PassoPerKm(int64_t metri, int64_t secondi) {

@@ -15,10 +15,9 @@ struct PassoEsatto {
 
     int64_t minuti() const { return secondi / 60; }
     int64_t secondiDelMinuto() const { return secondi % 60; }
-    // The whole pace in thousandths of a second, the rest rounded to the
-    // nearest one, halves to the even one, as a table row stores it: a rest of
-    // 999.5 thousandths or more reaches the next second (4:32 and 999.6 are
-    // 4:33.000).
+    // The whole pace in thousandths of a second, as a table row stores it. The
+    // rest is cut like the seconds, so the seconds stay the card's (4:32 and
+    // 999.6 thousandths are 4:32.999).
     int64_t inMillesimi() const;
 };
 

@@ -52,17 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 {}},
                     CasoCalcolo{"media_mezza",
                                 {"21", "097", "1", "45", "00", "", "", ""},
-                                {"21", "097", "1", "45", "00", "4", "58", "621"},
+                                {"21", "097", "1", "45", "00", "4", "58", "620"},
                                 {}},
-                    // 4:32 and 999.5 thousandths, 5:59 and 999.5: the rounded
-                    // thousandths reach the next second, and the next minute.
-                    CasoCalcolo{"media_al_secondo_seguente",
+                    // 4:32 and 999.5 thousandths, 5:59 and 999.5: the seconds
+                    // stay the card's, never carried by the thousandths.
+                    CasoCalcolo{"media_nel_suo_secondo",
                                 {"6", "011", "0", "27", "21", "", "", ""},
-                                {"6", "011", "0", "27", "21", "4", "33", "000"},
+                                {"6", "011", "0", "27", "21", "4", "32", "999"},
                                 {}},
-                    CasoCalcolo{"media_al_minuto_seguente",
+                    CasoCalcolo{"media_nel_suo_minuto",
                                 {"80", "014", "8", "00", "05", "", "", ""},
-                                {"80", "014", "8", "00", "05", "6", "0", "000"},
+                                {"80", "014", "8", "00", "05", "5", "59", "999"},
                                 {}},
                     CasoCalcolo{"media_esatta",
                                 {"10", "", "", "45", "30", "", "", ""},
@@ -72,11 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"1", "", "1", "", "", "", "", ""},
                                 {"1", "", "1", "", "", "60", "0", "000"},
                                 {}},
-                    // 60:59 and 999.5 thousandths round to 61 minutes.
-                    CasoCalcolo{"media_oltre_sessanta_arrotondando",
+                    // 60:59 and 999.5 thousandths are still 60 minutes.
+                    CasoCalcolo{"media_sessanta_minuti_e_999",
                                 {"40", "047", "40", "42", "52", "", "", ""},
-                                {"40", "047", "40", "42", "52", "", "", ""},
-                                {kOltre60}},
+                                {"40", "047", "40", "42", "52", "60", "59", "999"},
+                                {}},
                     CasoCalcolo{"media_oltre_sessanta",
                                 {"1", "", "1", "01", "", "", "", ""},
                                 {"1", "", "1", "01", "", "", "", ""},
