@@ -29,6 +29,22 @@ bool eUnRitorno(Qt::FocusReason motivo, const Controllo* controllo) {
 // tried to enter it, and its release, do nothing.
 QPointer<QWidget> g_clicRifiutato;
 
+// The window of a box that refused to let the focus pass to another window,
+// until that window is active again. Meanwhile the closing message box and
+// the window manager hand the activation back to the window clicked: that is
+// no new move, and asking again would show the message for ever.
+QPointer<QWidget> g_daRiattivare;
+
+// An activation of another window while the refusing box's window is on its
+// way back: that window is asked for again.
+bool eUnRifiutoInCorso(Qt::FocusReason motivo) {
+    if (motivo != Qt::ActiveWindowFocusReason || !g_daRiattivare || !g_daRiattivare->isVisible() ||
+        !g_corrente || g_corrente->widget()->window() != g_daRiattivare)
+        return false;
+    g_daRiattivare->activateWindow();
+    return true;
+}
+
 bool eUnClic(QEvent::Type tipo) {
     return tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease ||
            tipo == QEvent::MouseButtonDblClick;
@@ -49,11 +65,13 @@ public:
                 return true;
             }
         }
+        if (evento->type() == QEvent::WindowActivate && oggetto == g_daRiattivare)
+            g_daRiattivare = nullptr;
         if (evento->type() != QEvent::FocusIn || !oggetto->isWidgetType()) return false;
         const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
         Controllo* controllo = Controllo::di(static_cast<QWidget*>(oggetto));
         if (!controllo || !controllo->Visible() || !controllo->puoAvereFocus()) return false;
-        if (eUnRitorno(motivo, controllo)) return false;
+        if (eUnRitorno(motivo, controllo) || eUnRifiutoInCorso(motivo)) return false;
         bool spostato = true;
         try {
             spostato = GestoreFocus::sposta(controllo);
@@ -64,8 +82,16 @@ public:
             // Qt has already moved its focus: give it back, and let the
             // click that caused the move do nothing.
             if (motivo == Qt::MouseFocusReason) g_clicRifiutato = controllo->widget();
-            if (Controllo* rimasto = GestoreFocus::attuale())
+            if (Controllo* rimasto = GestoreFocus::attuale()) {
                 rimasto->widget()->setFocus(Qt::OtherFocusReason);
+                // The focus was passing to another window: the box is typed
+                // in only once its own window is active again.
+                if (QWidget* suaFinestra = rimasto->widget()->window();
+                    suaFinestra != controllo->widget()->window()) {
+                    g_daRiattivare = suaFinestra;
+                    suaFinestra->activateWindow();
+                }
+            }
         } else if (GestoreFocus::attuale() == controllo && controllo->Visible() &&
                    !contieneFocus(controllo->widget())) {
             // A LostFocus handler may have hidden and shown again the control

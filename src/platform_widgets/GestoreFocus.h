@@ -23,7 +23,9 @@ bool convalida(const QWidget* finestra);
 // A control that goes away loses the focus silently.
 void dimentica(Controllo* controllo);
 // Follows the moves the user makes with the mouse and the keyboard, and the
-// passing of the focus from one window of the program to another.
+// passing of the focus from one window of the program to another. A passing
+// the box being left refuses makes the box's window active again; until it
+// is, the activation handed back to the window clicked asks nothing more.
 void installa();
 
 } // namespace GestoreFocus

@@ -195,6 +195,50 @@ TEST_F(FocusTest, ValidateCheRifiutaTieneIlFocusEAnnullaIlClic) {
     EXPECT_EQ(clic, 1);
 }
 
+// A click on another window of the program while a refuses to be left: the
+// message box takes the activation, and closing, it and the window manager
+// hand it back to the window clicked. That is no second move: one message,
+// then a's window is active again with the focus in a.
+TEST_F(FocusTest, UnRifiutoVersoUnAltraFinestraMostraUnSoloMessaggio) {
+    ServiziFinti servizi;
+    QWidget altra;
+    TextBox d(&altra, QStringLiteral("d"));
+    d.GotFocus.connetti([this] { log << QStringLiteral("d+"); });
+    QWidget scatola; // where the message box would stand
+    for (QWidget* w : {&altra, &scatola})
+        w->show();
+    finestra.activateWindow();
+    QApplication::processEvents();
+    a.SetFocus();
+    log.clear();
+    bool rifiuta = true;
+    a.Validate.connetti([&](bool& Cancel) {
+        Cancel = rifiuta;
+        // A loop of messages would never end: three tell it.
+        if (!rifiuta || servizi.messaggi.mostrati.size() == 3) return;
+        MsgBox(QStringLiteral("MAX 59 MINUTI"));
+        // What the real box leaves behind it.
+        scatola.activateWindow();
+        altra.activateWindow();
+    });
+
+    altra.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(servizi.messaggi.prompts(), QStringList{"MAX 59 MINUTI"});
+    EXPECT_EQ(QApplication::activeWindow(), &finestra);
+    EXPECT_EQ(QApplication::focusWidget(), a.widget());
+    EXPECT_EQ(GestoreFocus::attuale(), &a);
+    EXPECT_TRUE(log.isEmpty());
+
+    // The value corrected, the next click on the other window moves the focus.
+    rifiuta = false;
+    altra.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(servizi.messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(QApplication::activeWindow(), &altra);
+    EXPECT_EQ(log, QStringList({"a-", "d+"}));
+}
+
 TEST_F(FocusTest, UnControlloSenzaCausesValidationNonFaConvalidare) {
     int convalide = 0;
     a.Validate.connetti([&](bool& Cancel) {
