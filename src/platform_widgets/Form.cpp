@@ -80,7 +80,10 @@ bool Form::Unload() {
 }
 
 void Form::closeEvent(QCloseEvent* evento) {
-    if (!eseguiScarico(modo_)) {
+    // The close box takes no focus, yet it leaves the box being typed in as a
+    // click on "Esci" would: a value that box refuses keeps the window open.
+    const bool lasciata = modo_ != vb::FormControlMenu || GestoreFocus::convalida(this);
+    if (!lasciata || !eseguiScarico(modo_)) {
         evento->ignore();
         return;
     }

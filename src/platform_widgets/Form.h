@@ -14,7 +14,8 @@ constexpr int FormCode = 1;        // Unload from code
 
 // Base of every window: a top-level widget laid out in twips, with the Load,
 // QueryUnload and Unload handlers of the window. Load runs once, before the
-// window is first used; closing the window by its close box unloads it.
+// window is first used; closing the window by its close box unloads it, once
+// the control holding the focus has accepted to be left (its Validate).
 class Form : public QWidget {
 public:
     explicit Form(const QString& nome);

@@ -111,6 +111,20 @@ bool GestoreFocus::sposta(Controllo* nuovo) {
     return true;
 }
 
+bool GestoreFocus::convalida(const QWidget* finestra) {
+    Controllo* lasciato = g_corrente;
+    if (!lasciato || lasciato->widget()->window() != finestra || !lasciato->Validate.connesso())
+        return true;
+    bool Cancel = false;
+    try {
+        lasciato->Validate(Cancel);
+    } catch (const RuntimeError& e) {
+        MsgBox(rapportoErrore(lasciato->Name(), e));
+        return false;
+    }
+    return !Cancel;
+}
+
 void GestoreFocus::dimentica(Controllo* controllo) {
     if (g_corrente == controllo) g_corrente = nullptr;
     if (g_inArrivo == controllo) g_inArrivo = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 class Controllo;
+class QWidget;
 
 // Which control of the program has the focus, and the LostFocus/GotFocus
 // events when it moves. The focus moves only between controls: a message box,
@@ -14,6 +15,11 @@ Controllo* attuale();
 // validation, Validate of the old one comes first and may refuse the move:
 // the focus then stays and sposta returns false.
 bool sposta(Controllo* nuovo);
+// A click on a control that takes no focus, or on a window's close box,
+// leaves the control holding the focus in that window as a move would: its
+// Validate runs first, and false means it refused (the focus stays, the
+// click is not carried out). An error in Validate is reported and refuses.
+bool convalida(const QWidget* finestra);
 // A control that goes away loses the focus silently.
 void dimentica(Controllo* controllo);
 // Follows the moves the user makes with the mouse and the keyboard, and the

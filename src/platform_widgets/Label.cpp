@@ -1,5 +1,7 @@
 #include "platform_widgets/Label.h"
 
+#include "platform_widgets/GestoreFocus.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -16,14 +18,16 @@ protected:
         // The release that ends a double click raises no second Click.
         doppio_ = true;
         premuto_ = false;
-        if (e->button() == Qt::LeftButton) label_.daUtente([this] { label_.DblClick(); });
         e->accept();
+        if (e->button() == Qt::LeftButton && label_.lascia())
+            label_.daUtente([this] { label_.DblClick(); });
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         const bool click = premuto_ && !doppio_ && e->button() == Qt::LeftButton &&
                            rect().contains(e->position().toPoint());
         premuto_ = doppio_ = false;
         e->accept();
+        if (!label_.lascia()) return;
         const int tasto = codiceTastoMouse(e->button());
         label_.daUtente([this, tasto] { label_.MouseUp(tasto); });
         if (click) label_.daUtente([this] { label_.Click(); });
@@ -40,6 +44,13 @@ Label::Label(QWidget* genitore, const QString& nome)
     etichetta()->setTextFormat(Qt::PlainText);
     etichetta()->setWordWrap(true);
     setAlignment(vb::AllineaSinistra);
+}
+
+// A label takes no focus, yet a click it acts on leaves the box being typed
+// in as a click anywhere else would: a value that box refuses drops the click.
+bool Label::lascia() const {
+    const bool agisce = Click.connesso() || DblClick.connesso() || MouseUp.connesso();
+    return !agisce || GestoreFocus::convalida(widget()->window());
 }
 
 QLabel* Label::etichetta() const {

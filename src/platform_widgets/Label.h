@@ -9,7 +9,9 @@ class QWidget;
 
 // A caption that the user cannot edit. The caption is shown whole, wrapped at
 // blanks when it is wider than the label; a click raises Click when the left
-// button is released over the label, a double click raises DblClick.
+// button is released over the label, a double click raises DblClick. A click
+// on a label with any of these events first runs Validate of the control
+// that has the focus, as a move would, and is dropped when it refuses.
 class Label : public Controllo {
 public:
     Label(QWidget* genitore, const QString& nome);
@@ -28,6 +30,7 @@ public:
 private:
     friend class EtichettaQt;
     QLabel* etichetta() const;
+    bool lascia() const;
 
     int allineamento_ = vb::AllineaSinistra;
 };

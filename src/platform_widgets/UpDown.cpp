@@ -1,6 +1,7 @@
 #include "platform_widgets/UpDown.h"
 
 #include "platform/RuntimeError.h"
+#include "platform_widgets/GestoreFocus.h"
 
 #include <QKeyEvent>
 #include <QToolButton>
@@ -47,12 +48,23 @@ private:
         freccia->setFocusPolicy(Qt::NoFocus);
         freccia->setAutoRepeat(true);
         freccia->setIconSize(QSize(7, 4));
-        QObject::connect(freccia, &QToolButton::clicked, this, [this, verso] { premuta(verso); });
+        QObject::connect(freccia, &QToolButton::clicked, this, [this, freccia, verso] {
+            // A message shown while the arrow acts takes the mouse, so a held
+            // arrow never sees its release and would repeat beneath it.
+            if (agisce_) {
+                freccia->setDown(false);
+                return;
+            }
+            agisce_ = true;
+            premuta(verso);
+            agisce_ = false;
+        });
         return freccia;
     }
 
     QToolButton* su_;
     QToolButton* giu_;
+    bool agisce_ = false;
 };
 
 } // namespace
@@ -96,9 +108,12 @@ void UpDown::clickGiu() {
 }
 
 // The value stops at the bound; the arrow's own event comes after Change and
-// also when the value could not move.
+// also when the value could not move. The arrows take no focus, yet a click
+// on them leaves the box being typed in as a click anywhere else would: a
+// value that box refuses keeps the spinner where it is.
 void UpDown::freccia(int verso) {
     if (!Visible() || !Enabled()) return;
+    if (CausesValidation() && !GestoreFocus::convalida(widget()->window())) return;
     const int nuovo =
         dentro(static_cast<long long>(valore_) + static_cast<long long>(verso) * incremento_);
     if (nuovo != valore_) daUtente([&] { cambia(nuovo); });

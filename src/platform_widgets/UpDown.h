@@ -4,7 +4,8 @@
 
 // An up-down spinner: a whole number between Min and Max, moved by Increment
 // with a small vertical pair of arrows. A click on an arrow never takes the
-// focus; the spinner itself gets it from code (SetFocus) or Tab, and then its
+// focus, but runs Validate of the control that has it, as a move would; the
+// spinner itself gets the focus from code (SetFocus) or Tab, and then its
 // arrow keys act as the arrows.
 class UpDown : public Controllo {
 public:

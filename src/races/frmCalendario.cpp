@@ -218,6 +218,7 @@ void frmCalendario::VisualizzaCalendarioGare() {
 // Every number of the page is converted before any race takes one, so a
 // number too large for its field leaves Gare as it was.
 bool frmCalendario::AssegnaArrayGare() {
+    if (!entroILimiti()) return false;
     ContrData();
     std::array<GaraCalendario, kRighe> pagina;
     const bool convertita = conRapporto(QStringLiteral("AssegnaArrayGare"), [&] {

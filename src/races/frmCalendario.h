@@ -149,10 +149,13 @@ private:
     void casella_Validate(Colonna colonna, int k, bool& Cancel);
     void casella_LostFocus(Colonna colonna, int k);
     void txtGiornoGara_GotFocus(int k);
+    // False when a box of the page holds a value beyond its limit: that box
+    // takes the focus and shows its own message.
+    bool entroILimiti();
 
     void VisualizzaCalendarioGare();
-    // False, after its message, when a number of the page does not fit its
-    // field: nothing of the page is stored then.
+    // False, after its message, when a number of the page is beyond its box's
+    // limit or does not fit its field: nothing of the page is stored then.
     bool AssegnaArrayGare();
     void AzzeraVideoGare();
     int16_t ControllaSaveGar();

@@ -120,6 +120,25 @@ void frmCalendario::casella_LostFocus(Colonna colonna, int k) {
     }
 }
 
+// The box that refuses is the focused one when it refuses, else the first of
+// the page: a box left without its check (a value read from the file, a way
+// out that skipped it) is still never stored.
+bool frmCalendario::entroILimiti() {
+    TextBox* oltre = nullptr;
+    const Regola* regola = nullptr;
+    for (int k = 1; k <= kRighe; ++k)
+        for (int c = 0; c < kColonne; ++c) {
+            TextBox& t = casella(static_cast<Colonna>(c), k);
+            if (!oltreIlLimite(kRegole[c], t) || (oltre && !t.haFocus())) continue;
+            oltre = &t;
+            regola = &kRegole[c];
+        }
+    if (!oltre) return true;
+    oltre->SetFocus();
+    avvisaLimite(*regola);
+    return false;
+}
+
 void frmCalendario::txtGiornoGara_GotFocus(int k) {
     lblGiornoGara(k).setCaption(kSeparatoriData);
 }

@@ -2,14 +2,17 @@
 #include "Finti.h"
 #include "platform/RuntimeError.h"
 #include "platform_widgets/CommandButton.h"
+#include "platform_widgets/Form.h"
 #include "platform_widgets/Label.h"
 #include "platform_widgets/TextBox.h"
+#include "platform_widgets/UpDown.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -202,6 +205,94 @@ TEST_F(FocusTest, UnControlloSenzaCausesValidationNonFaConvalidare) {
     QTest::mouseClick(b.widget(), Qt::LeftButton);
     EXPECT_EQ(convalide, 0);
     EXPECT_EQ(GestoreFocus::attuale(), &b);
+}
+
+} // namespace
+
+namespace {
+
+// A window whose box refuses to be left while `rifiuta` holds, with the
+// controls that take no focus and its close box.
+class frmSenzaFocus : public Form {
+public:
+    frmSenzaFocus() : Form(QStringLiteral("frmSenzaFocus")) {
+        setClientSize(6000, 3000);
+        casella.Move(0, 0, 1500, 300);
+        up.Move(0, 450, 255, 495);
+        etichetta.Move(0, 1200, 1500, 300);
+        muta.Move(0, 1650, 1500, 300);
+        casella.Validate.connetti([this](bool& Cancel) {
+            ++convalide;
+            Cancel = rifiuta;
+        });
+        up.Change.connetti([this] { eventi << QStringLiteral("Change"); });
+        etichetta.Click.connetti([this] { eventi << QStringLiteral("Click"); });
+        etichetta.MouseUp.connetti([this](int) { eventi << QStringLiteral("MouseUp"); });
+    }
+
+    TextBox casella{this, QStringLiteral("casella")};
+    UpDown up{this, QStringLiteral("up"), 0, 10, 1, 0};
+    Label etichetta{this, QStringLiteral("etichetta")};
+    Label muta{this, QStringLiteral("muta")}; // acts on no click
+    bool rifiuta = true;
+    int convalide = 0;
+    QStringList eventi;
+
+protected:
+    void Form_QueryUnload(int&, int) override { eventi << QStringLiteral("QueryUnload"); }
+};
+
+// A click on a control that takes no focus, or on the close box, leaves the
+// box being typed in as a move would: a refusal keeps the focus and drops the
+// click; accepted, the click acts and the focus stays where it was.
+TEST(ClicSenzaFocus, LaCasellaLasciataConvalidaPrimaDelClic) {
+    ServiziFinti servizi;
+    frmSenzaFocus w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.casella.SetFocus();
+    const auto frecce = w.up.widget()->findChildren<QToolButton*>();
+    ASSERT_EQ(frecce.size(), 2);
+    struct Caso {
+        const char* nome;
+        std::function<void()> clic;
+        QStringList eventi; // once the box accepts to be left
+    };
+    const Caso casi[] = {
+        {"freccia", [&] { QTest::mouseClick(frecce[0], Qt::LeftButton); }, {"Change"}},
+        {"etichetta",
+         [&] { QTest::mouseClick(w.etichetta.widget(), Qt::LeftButton); },
+         {"MouseUp", "Click"}},
+        {"etichetta col destro",
+         [&] { QTest::mouseClick(w.etichetta.widget(), Qt::RightButton); },
+         {"MouseUp"}},
+        {"casella di chiusura", [&] { w.close(); }, {"QueryUnload"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const bool rifiuta : {true, false}) {
+            w.rifiuta = rifiuta;
+            w.convalide = 0;
+            w.eventi.clear();
+            c.clic();
+            EXPECT_EQ(w.convalide, 1);
+            EXPECT_EQ(w.eventi, rifiuta ? QStringList() : c.eventi);
+            const bool chiusa = !rifiuta && c.eventi == QStringList{"QueryUnload"};
+            EXPECT_EQ(w.Visible(), !chiusa);
+            if (!chiusa) {
+                EXPECT_EQ(GestoreFocus::attuale(), &w.casella);
+            }
+        }
+    }
+
+    // A label that acts on no click does not ask.
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.casella.SetFocus();
+    w.rifiuta = true;
+    w.convalide = 0;
+    QTest::mouseClick(w.muta.widget(), Qt::LeftButton);
+    EXPECT_EQ(w.convalide, 0);
 }
 
 } // namespace

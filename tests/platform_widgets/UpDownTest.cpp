@@ -3,6 +3,7 @@
 #include "Finti.h"
 #include "platform/RuntimeError.h"
 #include "platform_widgets/GestoreFocus.h"
+#include "platform_widgets/TextBox.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -159,6 +160,35 @@ TEST(UpDownFocus, LeFrecceNonPrendonoIlFocusEITastiFrecciaMuovonoIlValore) {
     QTest::keyClick(upMetri.widget(), Qt::Key_Up);
     QTest::keyClick(upMetri.widget(), Qt::Key_Down);
     EXPECT_EQ(upMetri.Value(), 10);
+}
+
+// The box being typed in refuses to be left: its message comes while the
+// arrow is held, and the arrow, which will not see its release, stops
+// repeating instead of asking again beneath the message.
+TEST(UpDownFocus, UnaFrecciaTenutaSottoUnMessaggioNonRipete) {
+    ServiziFinti servizi;
+    QWidget finestra;
+    TextBox casella(&finestra, QStringLiteral("txtGiorno"));
+    UpDown up(&finestra, QStringLiteral("upPagina"), 0, 80, 20, 0);
+    casella.Move(0, 0, 1500, 300);
+    up.Move(0, 450, 255, 495);
+    const auto frecce = up.widget()->findChildren<QToolButton*>();
+    ASSERT_EQ(frecce.size(), 2);
+    int convalide = 0;
+    casella.Validate.connetti([&](bool& Cancel) {
+        // The repeat of the held arrow, as its timer gives it while the message is up.
+        if (++convalide == 1) emit frecce[0]->clicked();
+        Cancel = true;
+    });
+    mostraAttiva(finestra);
+    casella.SetFocus();
+    QTest::mousePress(frecce[0], Qt::LeftButton);
+    ASSERT_TRUE(frecce[0]->isDown());
+    emit frecce[0]->clicked(); // the first repeat
+    EXPECT_EQ(convalide, 1);
+    EXPECT_FALSE(frecce[0]->isDown());
+    EXPECT_EQ(up.Value(), 0);
+    EXPECT_EQ(GestoreFocus::attuale(), &casella);
 }
 
 } // namespace
