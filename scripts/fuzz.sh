@@ -24,17 +24,35 @@ if [ "$seconds" = "--semi" ]; then
     rm -rf "$candidati"
     exit 0
 fi
-for target in build-fuzz/programma/fuzz_*; do
-    [ -x "$target" ] || continue
+# One target's run, its last lines printed under its name.
+fuzza() {
+    local target=$1 nome corpus dizionario=() esito=0
     nome=$(basename "$target")
     echo "== $nome"
     # The seeds are copied, so what a run finds never grows the corpus in the repository.
     corpus=$(mktemp -d)
     [ -d "fuzz/corpus/$nome" ] && cp fuzz/corpus/"$nome"/* "$corpus"/
-    dizionario=()
     [ "$nome" != fuzz_cursore ] && dizionario=(-dict=fuzz/righe.dict)
     # Leaks are not looked for, so no input needs running twice to find them.
     "$target" -max_total_time="$seconds" -rss_limit_mb=4096 -detect_leaks=0 -print_final_stats=0 \
-        "${dizionario[@]}" "$corpus" 2>&1 | tail -n 3
+        "${dizionario[@]}" "$corpus" 2>&1 | tail -n 3 || esito=$?
     rm -rf "$corpus"
+    return "$esito"
+}
+# Each target has a core to itself for its whole time: as many run at once as
+# there are cores, and their reports are printed in order.
+rapporti=$(mktemp -d)
+processi=()
+for target in build-fuzz/programma/fuzz_*; do
+    [ -x "$target" ] || continue
+    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do sleep 1; done
+    fuzza "$target" > "$rapporti/$(basename "$target")" 2>&1 &
+    processi+=("$!:$(basename "$target")")
 done
+fallito=0
+for voce in "${processi[@]}"; do
+    wait "${voce%%:*}" || fallito=1
+    cat "$rapporti/${voce#*:}"
+done
+rm -rf "$rapporti"
+exit "$fallito"
