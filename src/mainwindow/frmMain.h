@@ -241,6 +241,9 @@ public:
     // Shows an editor that opens over the day card above every other control:
     // parts of it lie over note lines and value labels.
     static void mostraSopra(std::initializer_list<Controllo*> editore);
+    // Gives the focus to the first control of an editor being opened.
+    void focusAllEditore(Controllo& primo);
+    void apriSpinner(std::initializer_list<Controllo*> spinner, UpDown& primo);
 
     // Pick lists and their files: frmMain_ListeFile.cpp.
     void InizializzaListe();

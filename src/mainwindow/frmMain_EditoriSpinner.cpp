@@ -5,6 +5,7 @@
 #include "platform/GestioneErrori.h"
 #include "platform/Puntatore.h"
 #include "platform/VbRuntime.h"
+#include "platform_widgets/GestoreFocus.h"
 
 // Built for each call: the labels belong to this window, not to the first one made.
 std::array<Label*, 15> frmMain::etichetteDidascalia() {
@@ -34,13 +35,22 @@ void frmMain::mostraSopra(std::initializer_list<Controllo*> editore) {
     }
 }
 
-namespace {
+// The focus leaving the editor still open closes it; when that closing
+// computes the elapsed time, the ranking it shows takes the focus on the way.
+// The editor being opened takes it back, and the ranking closes as it does
+// whenever the focus leaves it.
+void frmMain::focusAllEditore(Controllo& primo) {
+    primo.SetFocus();
+    if (GestoreFocus::attuale() == &lstListaOrdinata) primo.SetFocus();
+}
 
 // Opens a spinner editor: its spinners shown, the focus on the first one.
-void apri(std::initializer_list<Controllo*> spinner, UpDown& fuoco) {
-    frmMain::mostraSopra(spinner);
-    fuoco.SetFocus();
+void frmMain::apriSpinner(std::initializer_list<Controllo*> spinner, UpDown& fuoco) {
+    mostraSopra(spinner);
+    focusAllEditore(fuoco);
 }
+
+namespace {
 
 void chiudi(std::initializer_list<UpDown*> spinner) {
     for (UpDown* s : spinner)
@@ -51,35 +61,35 @@ void chiudi(std::initializer_list<UpDown*> spinner) {
 
 void frmMain::ImmisMetri() {
     conRapporto(QStringLiteral("ImmisMetri"), [this] {
-        apri({&upMetri, &upKM, &upMetro}, upMetri);
+        apriSpinner({&upMetri, &upKM, &upMetro}, upMetri);
         CursoreMano();
     });
 }
 
 void frmMain::ImmisOraInizio() {
     conRapporto(QStringLiteral("ImmisOraInizio"), [this] {
-        apri({&upMinutiInizio, &upOraInizio, &upSecondiInizio}, upOraInizio);
+        apriSpinner({&upMinutiInizio, &upOraInizio, &upSecondiInizio}, upOraInizio);
         CursoreMano();
     });
 }
 
 void frmMain::ImmisOraFine() {
     conRapporto(QStringLiteral("ImmisOraFine"), [this] {
-        apri({&upMinutiFine, &upOraFine, &upSecondiFine}, upOraFine);
+        apriSpinner({&upMinutiFine, &upOraFine, &upSecondiFine}, upOraFine);
         CursoreMano();
     });
 }
 
 void frmMain::ImmisCorridori() {
     conRapporto(QStringLiteral("ImmisCorridori"), [this] {
-        apri({&upCorridori}, upCorridori);
+        apriSpinner({&upCorridori}, upCorridori);
         CursoreMano();
     });
 }
 
 void frmMain::ImmisPeso() {
     conRapporto(QStringLiteral("ImmisPeso"), [this] {
-        apri({&upPeso}, upPeso);
+        apriSpinner({&upPeso}, upPeso);
         upPeso.setValue(UltimoPeso);
         CursoreMano();
     });
@@ -87,21 +97,21 @@ void frmMain::ImmisPeso() {
 
 void frmMain::RipetizioniVolte() {
     conRapporto(QStringLiteral("RipetizioniVolte"), [this] {
-        apri({&upRipetizioni}, upRipetizioni);
+        apriSpinner({&upRipetizioni}, upRipetizioni);
         CursoreMano();
     });
 }
 
 void frmMain::RipetizioniQuante() {
     conRapporto(QStringLiteral("RipetizioniQuante"), [this] {
-        apri({&upRipetizioniQuante, &upRipetizioniTempi}, upRipetizioniQuante);
+        apriSpinner({&upRipetizioniQuante, &upRipetizioniTempi}, upRipetizioniQuante);
         CursoreMano();
     });
 }
 
 void frmMain::RipetizioniDistanza() {
     conRapporto(QStringLiteral("RipetizioniDistanza"), [this] {
-        apri({&upRipetizioniDistanza}, upRipetizioniDistanza);
+        apriSpinner({&upRipetizioniDistanza}, upRipetizioniDistanza);
         CursoreMano();
     });
 }

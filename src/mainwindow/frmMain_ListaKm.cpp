@@ -30,7 +30,7 @@ void frmMain::ImmisTempoKm() {
     conRapporto(QStringLiteral("ImmisTempoKm"), [this] {
         mostra({&upTempoKM, &upTempoMinuti, &upTempoSecondi, &upTempoOre, &lstListaKM, &cmdListaKM},
                true);
-        cmdListaKM.SetFocus();
+        focusAllEditore(cmdListaKM);
         CursoreMano();
     });
 }
@@ -39,7 +39,7 @@ void frmMain::ImmisTempoMinuti() {
     conRapporto(QStringLiteral("ImmisTempoMinuti"), [this] {
         mostra({&upTempoMinuti, &upTempoSecondi, &upTempoOre, &upTempoKM, &lstListaKM, &cmdListaKM},
                true);
-        cmdListaKM.SetFocus();
+        focusAllEditore(cmdListaKM);
         CursoreMano();
     });
 }

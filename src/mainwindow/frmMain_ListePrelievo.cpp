@@ -55,7 +55,7 @@ void frmMain::apriListaPrelievo(int numero) {
     const ListaPrelievo l = listePrelievo()[numero - 1];
     conRapporto(QString::fromLatin1(l.apertura), [&] {
         mostraSopra({&l.testo, &l.lista});
-        l.testo.SetFocus();
+        focusAllEditore(l.testo);
         CursoreMano();
     });
 }

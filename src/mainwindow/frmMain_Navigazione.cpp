@@ -84,6 +84,6 @@ void frmMain::lblData_Click() {
     conRapporto(QStringLiteral("lblData"), [this] {
         upGiorno.setVisible(true);
         upMese.setVisible(true);
-        upGiorno.SetFocus();
+        focusAllEditore(upGiorno);
     });
 }

@@ -15,7 +15,7 @@ void frmMain::lblNote_Click(int n) {
         TextBox& nota = txtNoteN(n);
         nota.setText(lblNoteN(n).Caption());
         nota.setVisible(true);
-        nota.SetFocus();
+        focusAllEditore(nota);
         LunghezzaNota = 0;
     });
 }

@@ -52,9 +52,11 @@ void frmMain::mostraDescrizionePercorso(const QString& nome) {
         descrizione.DistanzaTotale.connetti(
             this, [this](const QString& percorso, int km, int metri) {
                 // Another route's description was only looked at: the day
-                // keeps its own distance.
-                if (StrCompText(percorso, lblImmisPercorso.Caption()) == 0)
-                    ImpostaDistanza(km, metri);
+                // keeps its own distance. The card's own takes the distance
+                // over as the distance editor does, with its time and pace.
+                if (StrCompText(percorso, lblImmisPercorso.Caption()) != 0) return;
+                ImpostaDistanza(km, metri);
+                if (ControlloTempiKm() == 1) TempoImpiegato();
             });
     descrizione.Show();
     descrizione.setCaption(QStringLiteral("Percorso : ") + nome);

@@ -92,7 +92,10 @@ void Controllo::setToolTipText(const QString& testo) {
 
 void Controllo::SetFocus() {
     if (!visibile_ || !abilitato_ || !puoAvereFocus()) sollevaErrore(Err::ArgomentoNonValido);
-    GestoreFocus::sposta(this);
+    if (!GestoreFocus::sposta(this)) {
+        GestoreFocus::riprendi(*GestoreFocus::attuale());
+        return;
+    }
     // In a window that is not active Qt only remembers the widget, which then
     // gets the focus when the window comes to the front.
     if (GestoreFocus::attuale() == this) widget_->setFocus(Qt::OtherFocusReason);

@@ -53,6 +53,8 @@ public:
     void SetFocus();
     bool haFocus() const;
     virtual bool puoAvereFocus() const { return false; }
+    // Selects the whole value, where the control has text to select.
+    virtual void selezionaValore() {}
 
     // Mouse pointer by code (0 default, 99 the custom picture of MouseIcon);
     // MouseIcon loads that picture from a cursor file (error 53 when it is

@@ -53,6 +53,7 @@ void Form::Load() {
 
 void Form::Show() {
     Load();
+    if (isMinimized()) showNormal();
     if (isVisible()) raise();
     show();
     // Centred once its frame is known; later the window stays where the user put it.

@@ -39,7 +39,8 @@ public:
     // Runs the Load handler unless it already ran.
     void Load();
     bool Loaded() const { return caricata_; }
-    // Shows the window modeless (loading it first), or brings it to the front.
+    // Shows the window modeless (loading it first), or brings it to the front,
+    // restored when it was minimised.
     void Show();
     void Hide();
     bool Visible() const { return isVisible(); }

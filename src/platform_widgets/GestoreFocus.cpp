@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -50,6 +52,13 @@ bool eUnClic(QEvent::Type tipo) {
            tipo == QEvent::MouseButtonDblClick;
 }
 
+// The refusal's message box may have taken the release of the click that
+// caused it: the press then ends the click, and the next one acts.
+bool pulsanteAncoraPremuto(const QEvent* evento) {
+    const auto* mouse = static_cast<const QMouseEvent*>(evento);
+    return (QGuiApplication::mouseButtons() & mouse->button()) != 0;
+}
+
 bool contieneFocus(const QWidget* widget) {
     const QWidget* f = QApplication::focusWidget();
     return f && (f == widget || widget->isAncestorOf(f));
@@ -61,7 +70,8 @@ public:
         if (eUnClic(evento->type()) && g_clicRifiutato && oggetto->isWidgetType()) {
             auto* w = static_cast<QWidget*>(oggetto);
             if (w == g_clicRifiutato || g_clicRifiutato->isAncestorOf(w)) {
-                if (evento->type() == QEvent::MouseButtonRelease) g_clicRifiutato = nullptr;
+                if (evento->type() == QEvent::MouseButtonRelease || !pulsanteAncoraPremuto(evento))
+                    g_clicRifiutato = nullptr;
                 return true;
             }
         }
@@ -83,14 +93,12 @@ public:
             // click that caused the move do nothing.
             if (motivo == Qt::MouseFocusReason) g_clicRifiutato = controllo->widget();
             if (Controllo* rimasto = GestoreFocus::attuale()) {
-                rimasto->widget()->setFocus(Qt::OtherFocusReason);
                 // The focus was passing to another window: the box is typed
                 // in only once its own window is active again.
                 if (QWidget* suaFinestra = rimasto->widget()->window();
-                    suaFinestra != controllo->widget()->window()) {
+                    suaFinestra != controllo->widget()->window())
                     g_daRiattivare = suaFinestra;
-                    suaFinestra->activateWindow();
-                }
+                GestoreFocus::riprendi(*rimasto);
             }
         } else if (GestoreFocus::attuale() == controllo && controllo->Visible() &&
                    !contieneFocus(controllo->widget())) {
@@ -146,9 +154,23 @@ bool GestoreFocus::convalida(const QWidget* finestra) {
         lasciato->Validate(Cancel);
     } catch (const RuntimeError& e) {
         MsgBox(rapportoErrore(lasciato->Name(), e));
-        return false;
+        Cancel = true;
     }
+    if (Cancel) riprendi(*lasciato);
     return !Cancel;
+}
+
+void GestoreFocus::riprendi(Controllo& casella) {
+    if (QWidget* finestra = casella.widget()->window();
+        finestra->isVisible() && !finestra->isActiveWindow()) {
+        // A minimised window would keep the box out of reach: every later
+        // move would only be refused again.
+        if (finestra->isMinimized()) finestra->showNormal();
+        finestra->raise();
+        finestra->activateWindow();
+    }
+    casella.widget()->setFocus(Qt::OtherFocusReason);
+    casella.selezionaValore();
 }
 
 void GestoreFocus::dimentica(Controllo* controllo) {

@@ -20,6 +20,10 @@ bool sposta(Controllo* nuovo);
 // Validate runs first, and false means it refused (the focus stays, the
 // click is not carried out). An error in Validate is reported and refuses.
 bool convalida(const QWidget* finestra);
+// Takes the user back to a box whose value was refused: its window restored
+// and in front, the focus in the box, and its whole value selected, so that
+// what is typed replaces it.
+void riprendi(Controllo& casella);
 // A control that goes away loses the focus silently.
 void dimentica(Controllo* controllo);
 // Follows the moves the user makes with the mouse and the keyboard, and the

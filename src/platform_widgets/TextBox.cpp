@@ -182,6 +182,10 @@ void TextBox::setText(const QString& testo) {
     if (cambia) Change();
 }
 
+void TextBox::selezionaValore() {
+    casella()->selectAll();
+}
+
 void TextBox::setMaxLength(int caratteri) {
     if (caratteri < 0) sollevaErrore(Err::ValoreProprieta);
     lunghezzaMassima_ = caratteri;

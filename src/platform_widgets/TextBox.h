@@ -30,6 +30,7 @@ public:
     void setBorderStyle(int stile);
 
     bool puoAvereFocus() const override { return true; }
+    void selezionaValore() override;
 
     Evento<int&> KeyPress;
     Evento<> Change;

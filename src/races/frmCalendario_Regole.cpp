@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/VbRuntime.h"
 #include "platform_widgets/CodiceCarattere.h"
+#include "platform_widgets/GestoreFocus.h"
 
 // The boxes only hold text: Gare takes the page when it is stored, with the
 // dates corrected there. Nothing here marks the calendar changed: changes are
@@ -81,6 +82,7 @@ void frmCalendario::casella_KeyPress(Colonna colonna, int k, int& KeyAscii) {
     if (KeyAscii != vb::kTastoInvio) return;
     if (r.controlloInvio && oltreIlLimite(r, casella(colonna, k))) {
         avvisaLimite(r);
+        casella(colonna, k).selezionaValore();
         return;
     }
     if (colonna != RisultatoCat)
@@ -135,6 +137,7 @@ bool frmCalendario::entroILimiti() {
         }
     if (!oltre) return true;
     oltre->SetFocus();
+    if (oltre->haFocus()) GestoreFocus::riprendi(*oltre);
     avvisaLimite(*regola);
     return false;
 }

@@ -108,6 +108,7 @@ bool frmRicercheStatistiche::oltreIlLimite(int casella) {
     if (Val(casellePeriodo()[casella]->Text()) <= Module1::LimiteCasellaPeriodo(casella))
         return false;
     MsgBox(Module1::MessaggioLimitePeriodo(casella), vb::Exclamation);
+    casellePeriodo()[casella]->selezionaValore();
     return true;
 }
 

@@ -51,9 +51,11 @@ const Limite kLimiteMese{12, true, conSpazi("MAX 12 MESI", 19)};
 const Limite kLimiteAnno{2099, true, conSpazi("MAX ANNO 2099", 17)};
 
 // Shows the limit's message when the box's value is beyond it.
-bool oltre(const TextBox& casella, const Limite& limite) {
+// A refused value is selected whole, so that what is typed next replaces it.
+bool oltre(TextBox& casella, const Limite& limite) {
     if (!limite.superato(Val(casella.Text()))) return false;
     MsgBox(limite.messaggio, vb::OKOnly | vb::Exclamation);
+    casella.selezionaValore();
     return true;
 }
 

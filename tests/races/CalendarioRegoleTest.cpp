@@ -138,7 +138,8 @@ TEST_F(RegoleCalendario, DopoUnUscitaRifiutataUnaSolaCasellaHaIlCursore) {
     EXPECT_EQ(servizi.messaggi.prompts(), QStringList{conSpazi("MAX 31 GIORNI", 17)});
     EXPECT_EQ(QApplication::focusWidget(), giorno.widget());
     EXPECT_EQ(cursori.nomi().join(u' ').toStdString(), giorno.Name().toStdString());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    // The refused value is selected: what is typed replaces it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
     EXPECT_EQ(giorno.Text(), QStringLiteral("4"));
     EXPECT_EQ(mese.Text(), QString());
 }

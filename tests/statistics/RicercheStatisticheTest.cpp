@@ -279,8 +279,9 @@ TEST_F(RicercheAperte, UnaCasellaOltreIlLimiteTieneIlFocusEAnnullaIlClic) {
     EXPECT_FALSE(f->lstMedie.Visible());
     EXPECT_EQ(f->lstMedie.ListCount(), 0);
 
-    // Put right, the same click runs the search (and the period check first).
-    QTest::keyClick(f->txtGiornoInizio.widget(), Qt::Key_Backspace);
+    // Put right (the refused value is selected, so a digit replaces it), the
+    // same click runs the search (and the period check first).
+    QTest::keyClick(f->txtGiornoInizio.widget(), Qt::Key_4);
     servizi.messaggi.mostrati.clear();
     QTest::mouseClick(f->cmdAvvia.widget(), Qt::LeftButton);
     EXPECT_EQ(
