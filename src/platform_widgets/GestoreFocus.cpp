@@ -6,10 +6,9 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
@@ -28,8 +27,22 @@ bool eUnRitorno(Qt::FocusReason motivo, const Controllo* controllo) {
 }
 
 // The widget whose focus was refused by a Validate: the mouse press that
-// tried to enter it, and its release, do nothing.
+// tried to enter it, and its release, do nothing. Qt delivers that press
+// right after the refusal; the release may never come, taken by the
+// refusal's message box, so a later press is a new click.
 QPointer<QWidget> g_clicRifiutato;
+bool g_pressioneInArrivo = false;
+
+// Whether this mouse event belongs to the refused click, which it then ends
+// or goes on with.
+bool eDelClicRifiutato(QEvent::Type tipo) {
+    if (tipo == QEvent::MouseButtonPress && !std::exchange(g_pressioneInArrivo, false)) {
+        g_clicRifiutato = nullptr;
+        return false;
+    }
+    if (tipo == QEvent::MouseButtonRelease) g_clicRifiutato = nullptr;
+    return true;
+}
 
 // The window of a box that refused to let the focus pass to another window,
 // until that window is active again. Meanwhile the closing message box and
@@ -52,13 +65,6 @@ bool eUnClic(QEvent::Type tipo) {
            tipo == QEvent::MouseButtonDblClick;
 }
 
-// The refusal's message box may have taken the release of the click that
-// caused it: the press then ends the click, and the next one acts.
-bool pulsanteAncoraPremuto(const QEvent* evento) {
-    const auto* mouse = static_cast<const QMouseEvent*>(evento);
-    return (QGuiApplication::mouseButtons() & mouse->button()) != 0;
-}
-
 bool contieneFocus(const QWidget* widget) {
     const QWidget* f = QApplication::focusWidget();
     return f && (f == widget || widget->isAncestorOf(f));
@@ -69,11 +75,9 @@ public:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         if (eUnClic(evento->type()) && g_clicRifiutato && oggetto->isWidgetType()) {
             auto* w = static_cast<QWidget*>(oggetto);
-            if (w == g_clicRifiutato || g_clicRifiutato->isAncestorOf(w)) {
-                if (evento->type() == QEvent::MouseButtonRelease || !pulsanteAncoraPremuto(evento))
-                    g_clicRifiutato = nullptr;
+            if ((w == g_clicRifiutato || g_clicRifiutato->isAncestorOf(w)) &&
+                eDelClicRifiutato(evento->type()))
                 return true;
-            }
         }
         if (evento->type() == QEvent::WindowActivate && oggetto == g_daRiattivare)
             g_daRiattivare = nullptr;
@@ -91,7 +95,10 @@ public:
         if (!spostato) {
             // Qt has already moved its focus: give it back, and let the
             // click that caused the move do nothing.
-            if (motivo == Qt::MouseFocusReason) g_clicRifiutato = controllo->widget();
+            if (motivo == Qt::MouseFocusReason) {
+                g_clicRifiutato = controllo->widget();
+                g_pressioneInArrivo = true;
+            }
             if (Controllo* rimasto = GestoreFocus::attuale()) {
                 // The focus was passing to another window: the box is typed
                 // in only once its own window is active again.

@@ -5,6 +5,7 @@
 #include "data/Module1.h"
 #include "platform_widgets/GestoreFocus.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPoint>
 #include <QWidget>
@@ -207,3 +208,97 @@ INSTANTIATE_TEST_SUITE_P(
         EditoreSopra{"Meteo", &frmMain::lblImmisTempoAtm, {di<&frmMain::lstTempoAtm>}},
         EditoreSopra{"Temperatura", &frmMain::lblImmisTemperatura, {di<&frmMain::lstTemperatura>}}),
     nomeDelCaso);
+
+// An editor opened while one of the three time editors is open: closing that
+// one computes the time and pace, and the ranking it shows takes the focus on
+// the way. The editor opened still gets the focus, so the next move closes it.
+template <auto membro> Label* etichetta(frmMain& f) {
+    return &(f.*membro);
+}
+
+Controllo* nota3(frmMain& f) {
+    return &f.txtNoteN(3);
+}
+
+struct EditoreSeguente {
+    const char* nome;
+    Label* (*apertura)(frmMain&);
+    Controllo* (*primo)(frmMain&);
+    Controllo* (*nascosto)(frmMain&); // hidden once the editor closes
+};
+
+class EditoreDopoLaClassifica : public SchedaAperta,
+                                public testing::WithParamInterface<EditoreSeguente> {};
+
+TEST_P(EditoreDopoLaClassifica, PrendeIlFocusESiChiudeColSuoControllo) {
+    const EditoreSeguente& caso = GetParam();
+    f->Show();
+    QApplication::setActiveWindow(f);
+    for (Label frmMain::*chiuso :
+         {&frmMain::lblImmisMetri, &frmMain::lblImmisOraInizio, &frmMain::lblImmisOraFine}) {
+        Label& apertura = *caso.apertura(*f);
+        if (&(f->*chiuso) == &apertura) continue;
+        SCOPED_TRACE((f->*chiuso).Name().toStdString());
+        f->pctGiornoAnno.SetFocus();
+        f->upKM.setValue(10);
+        f->upOraInizio.setValue(9);
+        f->upOraFine.setValue(10);
+        f->lblOutMediaKM.setCaption(QStringLiteral("0:00"));
+        (f->*chiuso).Click();
+        apertura.Click();
+        EXPECT_EQ(f->lblOutMediaKM.Caption(), QStringLiteral("6:00")); // the first one closed
+        EXPECT_FALSE(f->lstListaOrdinata.Visible());
+        Controllo& primo = *caso.primo(*f);
+        EXPECT_TRUE(primo.haFocus());
+        EXPECT_EQ(QApplication::focusWidget(), primo.widget());
+        f->lblKm.Click();
+        EXPECT_FALSE(caso.nascosto(*f)->Visible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editori, EditoreDopoLaClassifica,
+    testing::Values(
+        EditoreSeguente{"Distanza", etichetta<&frmMain::lblImmisMetri>, di<&frmMain::upMetri>,
+                        di<&frmMain::upKM>},
+        EditoreSeguente{"OraInizio", etichetta<&frmMain::lblImmisOraInizio>,
+                        di<&frmMain::upOraInizio>, di<&frmMain::upMinutiInizio>},
+        EditoreSeguente{"OraFine", etichetta<&frmMain::lblImmisOraFine>, di<&frmMain::upOraFine>,
+                        di<&frmMain::upMinutiFine>},
+        EditoreSeguente{"Corridori", etichetta<&frmMain::lblImmisCorridori>,
+                        di<&frmMain::upCorridori>, di<&frmMain::upCorridori>},
+        EditoreSeguente{"Peso", etichetta<&frmMain::lblImmisPeso>, di<&frmMain::upPeso>,
+                        di<&frmMain::upPeso>},
+        EditoreSeguente{"RipetizioniVolte", etichetta<&frmMain::lblRipetizioniVolte>,
+                        di<&frmMain::upRipetizioni>, di<&frmMain::upRipetizioni>},
+        EditoreSeguente{"RipetizioniTempo", etichetta<&frmMain::lblRipetizioniQuante>,
+                        di<&frmMain::upRipetizioniQuante>, di<&frmMain::upRipetizioniTempi>},
+        EditoreSeguente{"RipetizioniDistanza", etichetta<&frmMain::lblRipetizioniDistanza>,
+                        di<&frmMain::upRipetizioniDistanza>, di<&frmMain::upRipetizioniDistanza>},
+        EditoreSeguente{"TempiKm", etichetta<&frmMain::lblImmisTempoKM>, di<&frmMain::cmdListaKM>,
+                        di<&frmMain::upTempoKM>},
+        EditoreSeguente{"Meteo", etichetta<&frmMain::lblImmisTempoAtm>, di<&frmMain::txtTempoAtm>,
+                        di<&frmMain::lstTempoAtm>},
+        EditoreSeguente{"Percorso", etichetta<&frmMain::lblImmisPercorso>,
+                        di<&frmMain::txtPercorso>, di<&frmMain::lstPercorso>},
+        EditoreSeguente{"Nota", [](frmMain& f) { return &f.lblNoteN(3); }, nota3, nota3}),
+    nomeDelCaso);
+
+// The steps a runner took: the start editor opened from the distance editor
+// closes with its check, which finds the start equal to the end.
+TEST_F(EditoriSpinner, LInizioApertoDallaDistanzaControllaLeOre) {
+    frmMain& f = *finestra;
+    f.upOraInizio.setValue(9);
+    f.upOraFine.setValue(10);
+    f.lblImmisMetri.Click();
+    for (int i = 0; i < 10; ++i)
+        f.upKM.clickSu();
+    f.lblImmisOraInizio.Click();
+    f.upOraInizio.clickSu();
+    f.lblImmisOraInizio.Click();
+    f.lblOraInizio.Click();
+    EXPECT_FALSE(f.upOraInizio.Visible());
+    EXPECT_EQ(
+        servizi.messaggi.prompts(),
+        QStringList{QStringLiteral("L'ORA FINE E' UGUALE ALL'ORA INIZIO") + QString(8, u' ')});
+}

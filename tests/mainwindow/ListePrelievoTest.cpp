@@ -331,8 +331,9 @@ TEST_F(ListePrelievo, UnaDescrizioneSenzaLunghezzeLasciaLaDistanzaDellaScheda) {
 }
 
 // The route window gives its total to the card only when it describes the
-// card's own route: a look at another route's description, by a click or a
-// right click on it, leaves the day as it was, modified mark included.
+// card's own route, and the pace follows it as after the distance editor: a
+// look at another route's description, by a click or a right click on it,
+// leaves the day as it was, modified mark included.
 TEST_F(ListePrelievo, SoloIlPercorsoDellaSchedaPrendeIlTotaleDellaDescrizione) {
     const QStringList percorsi{QStringLiteral("LUNGOFIUME"), QStringLiteral("Giro del parco"),
                                QStringLiteral("Prato")};
@@ -357,6 +358,7 @@ TEST_F(ListePrelievo, SoloIlPercorsoDellaSchedaPrendeIlTotaleDellaDescrizione) {
         bool scritta;      // whether the total reaches the card
         QString percorso;  // the card's route afterwards
         QString distanza;  // the card's distance afterwards
+        QString media;     // the card's pace afterwards, over its 1:00:55
         int16_t posto;     // where the description is stored
         int32_t totale;
     };
@@ -367,19 +369,21 @@ TEST_F(ListePrelievo, SoloIlPercorsoDellaSchedaPrendeIlTotaleDellaDescrizione) {
              f->lstPercorso.clickSinistro(1);
              descrizioneDallaLista(1);
          },
-         QString(), false, QStringLiteral("Lungofiume"), QStringLiteral("12,500"), 2, 6100},
+         QString(), false, QStringLiteral("Lungofiume"), QStringLiteral("12,500"),
+         QStringLiteral("4:48"), 2, 6100},
         {"tasto destro su un altro percorso e Descrizione", QStringLiteral("Lungofiume"),
          [&] { descrizioneDallaLista(1); }, QString(), false, QStringLiteral("Lungofiume"),
-         QStringLiteral("12,500"), 2, 6100},
+         QStringLiteral("12,500"), QStringLiteral("4:48"), 2, 6100},
         {"il percorso della scheda senza lunghezze", QStringLiteral("Prato"),
          [&] { descrizioneDallaLista(2); }, QString(), false, QStringLiteral("Prato"),
-         QStringLiteral("12,500"), 3, 0},
+         QStringLiteral("12,500"), QStringLiteral("4:48"), 3, 0},
         {"il percorso della scheda scritto con altre maiuscole", QStringLiteral("Lungofiume"),
          [&] { descrizioneDallaLista(0); }, QString(), true, QStringLiteral("Lungofiume"),
-         QStringLiteral("10,300"), 1, 10300},
+         QStringLiteral("10,300"), QStringLiteral("5:54"), 1, 10300},
         {"un nome nuovo scritto sulla scheda", QStringLiteral("Lungofiume"),
          [&] { immetti(f->lblImmisPercorso, f->txtPercorso, QStringLiteral("Collina")); },
-         QStringLiteral("7"), true, QStringLiteral("Collina"), QStringLiteral("7,000"), 4, 7000},
+         QStringLiteral("7"), true, QStringLiteral("Collina"), QStringLiteral("7,000"),
+         QStringLiteral("8:42"), 4, 7000},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.come);
@@ -393,7 +397,6 @@ TEST_F(ListePrelievo, SoloIlPercorsoDellaSchedaPrendeIlTotaleDellaDescrizione) {
         ASSERT_EQ(f->ControllaSave(), 0);
         FileModificato = 0;
         const QString tempo = f->lblOutTempoImpiegato.Caption();
-        const QString media = f->lblOutMediaKM.Caption();
         const QStringList classifica = righe(f->lstListaOrdinata);
 
         c.apri();
@@ -405,12 +408,12 @@ TEST_F(ListePrelievo, SoloIlPercorsoDellaSchedaPrendeIlTotaleDellaDescrizione) {
         EXPECT_EQ(Percorsi[c.posto].Totale, c.totale);
         EXPECT_EQ(f->lblImmisPercorso.Caption(), c.percorso);
         EXPECT_EQ(f->lblImmisMetri.Caption(), c.distanza);
+        EXPECT_EQ(f->lblOutTempoImpiegato.Caption(), tempo);
+        EXPECT_EQ(f->lblOutMediaKM.Caption(), c.media);
         EXPECT_EQ(f->ControllaSave(), c.scritta ? 1 : 0);
         if (!c.scritta) {
             EXPECT_EQ(f->upKM.Value(), 12);
             EXPECT_EQ(f->upMetri.Value() + f->upMetro.Value(), 500);
-            EXPECT_EQ(f->lblOutTempoImpiegato.Caption(), tempo);
-            EXPECT_EQ(f->lblOutMediaKM.Caption(), media);
             EXPECT_EQ(righe(f->lstListaOrdinata), classifica);
             EXPECT_EQ(FileModificato, 0);
         }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -195,6 +196,46 @@ TEST_F(FocusTest, ValidateCheRifiutaTieneIlFocusEAnnullaIlClic) {
     EXPECT_EQ(clic, 1);
 }
 
+// On the screen the refusal's message box takes the release of the refused
+// click: the next click, once the value is put right, acts at once.
+TEST_F(FocusTest, DopoUnClicRifiutatoIlClicSeguenteAgisce) {
+    bool rifiuta = true;
+    a.Validate.connetti([&](bool& Cancel) { Cancel = rifiuta; });
+    int clic = 0;
+    c.Click.connetti([&] { ++clic; });
+    QTest::mousePress(c.widget(), Qt::LeftButton); // released over the message box
+    EXPECT_EQ(GestoreFocus::attuale(), &a);
+    rifiuta = false;
+    QTest::mouseClick(c.widget(), Qt::LeftButton);
+    EXPECT_EQ(clic, 1);
+    EXPECT_EQ(log, QStringList({"a-", "c+"}));
+}
+
+// However the move is refused, the box keeps the focus with its whole value
+// selected, even one its check rewrote: what is typed replaces it.
+TEST_F(FocusTest, UnValoreRifiutatoRestaSelezionatoPerIntero) {
+    a.Validate.connetti([this](bool& Cancel) {
+        a.setText(QStringLiteral("075")); // a check that rewrites the value on leaving
+        Cancel = true;
+    });
+    const std::vector<std::pair<const char*, std::function<void()>>> modi = {
+        {"clic", [this] { QTest::mouseClick(c.widget(), Qt::LeftButton); }},
+        {"tab", [this] { QTest::keyClick(a.widget(), Qt::Key_Tab); }},
+        {"codice", [this] { b.SetFocus(); }},
+        {"clic senza focus", [this] { GestoreFocus::convalida(&finestra); }},
+    };
+    const auto* casella = static_cast<QLineEdit*>(a.widget());
+    for (const auto& [nome, sposta] : modi) {
+        SCOPED_TRACE(nome);
+        a.setText(QStringLiteral("75"));
+        sposta();
+        EXPECT_EQ(QApplication::focusWidget(), a.widget());
+        EXPECT_EQ(casella->selectedText(), QStringLiteral("075"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        EXPECT_EQ(a.Text(), QStringLiteral("5"));
+    }
+}
+
 // A click on another window of the program while a refuses to be left: the
 // message box takes the activation, and closing, it and the window manager
 // hand it back to the window clicked. That is no second move: one message,
@@ -337,6 +378,29 @@ TEST(ClicSenzaFocus, LaCasellaLasciataConvalidaPrimaDelClic) {
     w.convalide = 0;
     QTest::mouseClick(w.muta.widget(), Qt::LeftButton);
     EXPECT_EQ(w.convalide, 0);
+}
+
+// A box that refuses while its window is minimised brings the window back:
+// otherwise nothing could put the value right, and every later move would
+// only be refused again. The program's own way to the window restores it too.
+TEST(ClicSenzaFocus, UnaFinestraRidottaAdIconaTornaColRifiuto) {
+    ServiziFinti servizi;
+    frmSenzaFocus w;
+    w.Show();
+    QApplication::setActiveWindow(&w);
+    w.casella.SetFocus();
+    QWidget altra;
+    TextBox d(&altra, QStringLiteral("d"));
+    altra.show();
+    w.showMinimized();
+    QApplication::setActiveWindow(&altra);
+    EXPECT_EQ(w.convalide, 1);
+    EXPECT_FALSE(w.isMinimized());
+    EXPECT_EQ(GestoreFocus::attuale(), &w.casella);
+
+    w.showMinimized();
+    w.Show();
+    EXPECT_FALSE(w.isMinimized());
 }
 
 } // namespace

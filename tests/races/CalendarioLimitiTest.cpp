@@ -1,5 +1,6 @@
 #include "CalendarioAperto.h"
 
+#include <QLineEdit>
 #include <QToolButton>
 #include <functional>
 
@@ -36,6 +37,10 @@ protected:
     // The focus as the program and as the window know it.
     static bool fuocoIn(const TextBox& t) {
         return t.haFocus() && t.widget()->window()->focusWidget() == t.widget();
+    }
+    // The refused value is selected whole, so what is typed replaces it.
+    static bool selezionatoPerIntero(const TextBox& t) {
+        return static_cast<const QLineEdit*>(t.widget())->selectedText() == t.Text();
     }
 
     // The upper arrow of the page selector, clicked as the mouse clicks it.
@@ -83,6 +88,11 @@ TEST_F(LimitiCalendario, ChiudereConUnValoreOltreIlLimiteNonChiedeENonScrive) {
     const std::pair<const char*, std::function<bool()>> modi[] = {
         {"casella di chiusura", [this] { return c->close(); }},
         {"chiusura della finestra principale", [this] { return f->Unload(); }},
+        {"chiusura della finestra principale col calendario ridotto a icona",
+         [this] {
+             c->showMinimized();
+             return f->Unload();
+         }},
         {"Apri del diario",
          [this] {
              f->mnuFileOpen.Click();
@@ -99,6 +109,8 @@ TEST_F(LimitiCalendario, ChiudereConUnValoreOltreIlLimiteNonChiedeENonScrive) {
         ASSERT_TRUE(Finestre::caricata<frmCalendario>());
         EXPECT_EQ(servizi.messaggi.prompts(), QStringList{conBianchi("MAX 24 ORE", 16)});
         EXPECT_TRUE(fuocoIn(c->txtOre(3)));
+        EXPECT_TRUE(selezionatoPerIntero(c->txtOre(3)));
+        EXPECT_FALSE(c->isMinimized());
         EXPECT_TRUE(servizi.dialoghi.richieste.empty());
         nienteRegistrato();
         c->txtOre(3).setText(QString());
@@ -151,6 +163,7 @@ TEST_F(LimitiCalendario, OgniLimiteFermaOgniModoDiRegistrareLaPagina) {
             EXPECT_EQ(servizi.messaggi.prompts(), modo.domande + QStringList{l.messaggio});
             EXPECT_EQ(servizi.messaggi.ultimoStile(), vb::Exclamation);
             EXPECT_TRUE(fuocoIn(t));
+            EXPECT_TRUE(selezionatoPerIntero(t));
             EXPECT_EQ(c->PaginaGare, 0);
             nienteRegistrato();
             t.setText(QString());
