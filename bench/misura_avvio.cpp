@@ -1,16 +1,15 @@
 // Whole-process start-up, from the launch to the first painted window:
 //   misura_avvio prepara CARTELLA        a program folder with a full year's diary
-//   misura_avvio vuota                   a bare window painted, then exit
-//   misura_avvio testo                   the same window showing one line of text: the
-//                                        font database every window with text loads
 //   misura_avvio principale CARTELLA     the main window on that diary painted, then exit
 //   misura_avvio confronto CARTELLA [N]  after a warm-up of each, N rounds (5 unless given)
-//                                        of a bare, a text and a main window started in
-//                                        turn: the medians of the time to the first paint,
-//                                        of the peak memory (max RSS), and their ratios to
-//                                        the bare window
-// vuota and principale print the milliseconds from the launch to the first paint
-// when the launcher put its clock reading in VORLEN_AVVIO_T0 (confronto does).
+//                                        of a bare and a text window (finestra_vuota, from
+//                                        this program's folder) and a main window started
+//                                        in turn: the medians of the time to the first
+//                                        paint, of the peak memory (max RSS), and their
+//                                        ratios to the bare window
+// principale prints the milliseconds from the launch to the first paint when the
+// launcher put its clock reading in VORLEN_AVVIO_T0 (confronto does).
+#include "PrimoDisegno.h"
 #include "app/Schermo.h"
 #include "data/FileAnno.h"
 #include "data/Giorni.h"
@@ -24,14 +23,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
-#include <QLabel>
-#include <QObject>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -42,14 +37,6 @@
 extern char** environ;
 
 namespace {
-
-constexpr const char* kInizio = "VORLEN_AVVIO_T0";
-
-long long oraNs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
-}
 
 void riempiAnno() {
     using namespace Module1;
@@ -85,55 +72,14 @@ int prepara(const QString& cartella) {
     return Module1::SalvaFileAnno(cartella + QStringLiteral("/VorlenFile/prova.vrl")) ? 0 : 1;
 }
 
-// Ends the process once the window's first paint has been handed to the
-// screen (the zero timer runs after the paint and its flush), without tearing
-// anything down, so that whatever counts the whole process (perf stat,
-// callgrind, /usr/bin/time) counts the start-up alone.
-class PrimoDisegno : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (evento->type() == QEvent::Paint && !visto_) {
-            visto_ = true;
-            QTimer::singleShot(0, this, [] {
-                if (const char* t0 = std::getenv(kInizio)) {
-                    rusage uso{};
-                    getrusage(RUSAGE_SELF, &uso);
-                    const auto ms = [](const timeval& t) {
-                        return static_cast<double>(t.tv_sec) * 1e3 +
-                               static_cast<double>(t.tv_usec) / 1e3;
-                    };
-                    std::printf("%.3f %.3f\n", static_cast<double>(oraNs() - std::atoll(t0)) / 1e6,
-                                ms(uso.ru_utime) + ms(uso.ru_stime));
-                }
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        }
-        return QObject::eventFilter(oggetto, evento);
-    }
-
-private:
-    bool visto_ = false;
-};
-
-int mostra(QWidget& finestra) {
-    PrimoDisegno primo;
-    finestra.installEventFilter(&primo);
-    finestra.show();
-    return QApplication::exec();
-}
-
 struct Giro {
     double ms = 0;    // wall time from the launch to the first paint
     double cpuMs = 0; // processor time (user and system) until then
     long rssKb = 0;
 };
 
-// Starts this program in the given mode and waits for it: the time it printed
-// and its peak memory.
+// Starts a program with the given arguments (the first its path) and waits for
+// it: the time it printed and its peak memory.
 Giro avvia(const std::vector<std::string>& argomenti) {
     std::vector<char*> argv;
     for (const std::string& a : argomenti)
@@ -145,10 +91,9 @@ Giro avvia(const std::vector<std::string>& argomenti) {
     posix_spawn_file_actions_init(&azioni);
     posix_spawn_file_actions_adddup2(&azioni, tubo[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&azioni, tubo[0]);
-    setenv(kInizio, std::to_string(oraNs()).c_str(), 1);
+    setenv(kInizioAvvio, std::to_string(oraNs()).c_str(), 1);
     pid_t figlio = 0;
-    if (posix_spawn(&figlio, "/proc/self/exe", &azioni, nullptr, argv.data(), environ) != 0)
-        std::exit(3);
+    if (posix_spawn(&figlio, argv[0], &azioni, nullptr, argv.data(), environ) != 0) std::exit(3);
     posix_spawn_file_actions_destroy(&azioni);
     close(tubo[1]);
     std::string uscita;
@@ -160,7 +105,10 @@ Giro avvia(const std::vector<std::string>& argomenti) {
     rusage uso{};
     wait4(figlio, &stato, 0, &uso);
     if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0 || uscita.empty()) {
-        std::fprintf(stderr, "%s failed\n", argomenti[1].c_str());
+        std::string comando;
+        for (const std::string& a : argomenti)
+            comando += a + ' ';
+        std::fprintf(stderr, "%sfailed\n", comando.c_str());
         std::exit(3);
     }
     Giro giro{0, 0, uso.ru_maxrss};
@@ -187,9 +135,11 @@ struct Serie {
 };
 
 int confronto(const std::string& cartella, int giri) {
-    Serie serie[] = {{"bare", {"misura_avvio", "vuota"}, {}, {}, {}},
-                     {"text", {"misura_avvio", "testo"}, {}, {}, {}},
-                     {"main", {"misura_avvio", "principale", cartella}, {}, {}, {}}};
+    const std::filesystem::path qui = std::filesystem::read_symlink("/proc/self/exe");
+    const std::string nuda = (qui.parent_path() / "finestra_vuota").string();
+    Serie serie[] = {{"bare", {nuda}, {}, {}, {}},
+                     {"text", {nuda, "testo"}, {}, {}, {}},
+                     {"main", {qui.string(), "principale", cartella}, {}, {}, {}}};
     for (Serie& s : serie)
         avvia(s.argomenti); // warm-up: libraries and fonts in the page cache
     for (int i = 0; i < giri; ++i) {
@@ -224,15 +174,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
-    if (modo == "vuota" || modo == "testo") {
-        QWidget finestra;
-        finestra.resize(866, 572);
-        if (modo == "testo") new QLabel(QStringLiteral("Vorlendario"), &finestra);
-        return mostra(finestra);
-    }
     if (argc < 3 || (modo != "prepara" && modo != "principale")) {
-        std::fputs("uso: misura_avvio vuota | testo | prepara CARTELLA | principale CARTELLA | "
-                   "confronto CARTELLA [GIRI]\n",
+        std::fputs("uso: misura_avvio prepara CARTELLA | principale CARTELLA | confronto CARTELLA "
+                   "[GIRI]\n",
                    stderr);
         return 2;
     }
@@ -247,5 +191,5 @@ int main(int argc, char** argv) {
     GestoreFocus::installa();
     frmMain finestra;
     finestra.Load();
-    return mostra(finestra);
+    return mostraFinoAlPrimoDisegno(finestra);
 }

@@ -18,5 +18,6 @@ public:
     virtual bool lavoroCreato(const QPrinter& stampante) = 0;
 };
 
-// The system's own: Qt, and libcups where the program was built with it.
+// The system's own: Qt, and libcups where the program was built with its
+// headers and the library is installed.
 SistemaDiStampa& sistemaDiStampaQt();
