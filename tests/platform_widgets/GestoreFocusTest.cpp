@@ -327,15 +327,23 @@ protected:
     void Form_QueryUnload(int&, int) override { eventi << QStringLiteral("QueryUnload"); }
 };
 
+// The window shown and active, the focus in its box.
+class ClicSenzaFocus : public testing::Test {
+protected:
+    void SetUp() override {
+        w.Show();
+        QApplication::setActiveWindow(&w);
+        w.casella.SetFocus();
+    }
+
+    ServiziFinti servizi;
+    frmSenzaFocus w;
+};
+
 // A click on a control that takes no focus, or on the close box, leaves the
 // box being typed in as a move would: a refusal keeps the focus and drops the
 // click; accepted, the click acts and the focus stays where it was.
-TEST(ClicSenzaFocus, LaCasellaLasciataConvalidaPrimaDelClic) {
-    ServiziFinti servizi;
-    frmSenzaFocus w;
-    w.show();
-    QApplication::setActiveWindow(&w);
-    w.casella.SetFocus();
+TEST_F(ClicSenzaFocus, LaCasellaLasciataConvalidaPrimaDelClic) {
     const auto frecce = w.up.widget()->findChildren<QToolButton*>();
     ASSERT_EQ(frecce.size(), 2);
     struct Caso {
@@ -383,12 +391,7 @@ TEST(ClicSenzaFocus, LaCasellaLasciataConvalidaPrimaDelClic) {
 // A box that refuses while its window is minimised brings the window back:
 // otherwise nothing could put the value right, and every later move would
 // only be refused again. The program's own way to the window restores it too.
-TEST(ClicSenzaFocus, UnaFinestraRidottaAdIconaTornaColRifiuto) {
-    ServiziFinti servizi;
-    frmSenzaFocus w;
-    w.Show();
-    QApplication::setActiveWindow(&w);
-    w.casella.SetFocus();
+TEST_F(ClicSenzaFocus, UnaFinestraRidottaAdIconaTornaColRifiuto) {
     QWidget altra;
     TextBox d(&altra, QStringLiteral("d"));
     altra.show();
