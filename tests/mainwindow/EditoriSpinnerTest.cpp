@@ -224,7 +224,7 @@ struct EditoreSeguente {
     const char* nome;
     Label* (*apertura)(frmMain&);
     Controllo* (*primo)(frmMain&);
-    Controllo* (*nascosto)(frmMain&); // hidden once the editor closes
+    Controllo* (*nascosto)(frmMain&); // hidden once the editor closes; none: it stays
 };
 
 class EditoreDopoLaClassifica : public SchedaAperta,
@@ -252,7 +252,9 @@ TEST_P(EditoreDopoLaClassifica, PrendeIlFocusESiChiudeColSuoControllo) {
         EXPECT_TRUE(primo.haFocus());
         EXPECT_EQ(QApplication::focusWidget(), primo.widget());
         f->lblKm.Click();
-        EXPECT_FALSE(caso.nascosto(*f)->Visible());
+        if (caso.nascosto) {
+            EXPECT_FALSE(caso.nascosto(*f)->Visible());
+        }
     }
 }
 
@@ -281,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
                         di<&frmMain::lstTempoAtm>},
         EditoreSeguente{"Percorso", etichetta<&frmMain::lblImmisPercorso>,
                         di<&frmMain::txtPercorso>, di<&frmMain::lstPercorso>},
-        EditoreSeguente{"Nota", [](frmMain& f) { return &f.lblNoteN(3); }, nota3, nota3}),
+        EditoreSeguente{"Nota", [](frmMain& f) { return &f.lblNoteN(3); }, nota3, nota3},
+        EditoreSeguente{"Data", etichetta<&frmMain::lblData>, di<&frmMain::upGiorno>, nullptr}),
     nomeDelCaso);
 
 // The steps a runner took: the start editor opened from the distance editor
