@@ -2,6 +2,7 @@
 #include "FocusAnnunciato.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 using C = frmCalendario::Colonna;
 
@@ -74,6 +75,8 @@ TEST_F(RegoleCalendario, OgniCasellaFiltraITastiEControllaIlLimiteAllInvio) {
         } else {
             ASSERT_EQ(servizi.messaggi.prompts(), QStringList{caso.messaggio});
             EXPECT_EQ(servizi.messaggi.mostrati[0].stile, vb::Exclamation);
+            // Selected whole, the refused value gives way to what is typed.
+            EXPECT_EQ(static_cast<QLineEdit*>(t.widget())->selectedText(), t.Text());
         }
         EXPECT_EQ(t.haFocus(), caso.resta);
         t.setText(QString());

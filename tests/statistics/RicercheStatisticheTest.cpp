@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -251,6 +252,8 @@ TEST_P(InvioNelPeriodo, InvioPassaAvantiSoloEntroIlLimite) {
         EXPECT_EQ(servizi.messaggi.mostrati[0].prompt, caso.messaggio);
         EXPECT_EQ(servizi.messaggi.mostrati[0].stile, vb::Exclamation);
         EXPECT_EQ(GestoreFocus::attuale(), &t);
+        // Selected whole, the refused value gives way to what is typed.
+        EXPECT_EQ(static_cast<QLineEdit*>(t.widget())->selectedText(), t.Text());
     }
 }
 

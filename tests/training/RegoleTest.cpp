@@ -1,6 +1,8 @@
 #include "NomeDelCaso.h"
 #include "TabelleAperte.h"
 
+#include <QLineEdit>
+
 using namespace Module1;
 using C = frmAllenamento::Colonna;
 
@@ -42,6 +44,8 @@ TEST_P(TastiCasella, FiltroInvioEUscita) {
         ASSERT_EQ(servizi.messaggi.prompts(), QStringList{c.messaggio});
         EXPECT_EQ(servizi.messaggi.mostrati.front().stile, vb::OKOnly | vb::Exclamation);
         EXPECT_TRUE(box.haFocus());
+        // Selected whole, the refused value gives way to what is typed.
+        EXPECT_EQ(static_cast<QLineEdit*>(box.widget())->selectedText(), box.Text());
         servizi.messaggi.mostrati.clear();
     }
     // Leaving the box: refused beyond the limit with the same message.
