@@ -57,12 +57,15 @@ void frmMain::Form_QueryUnload(int& Cancel, int UnloadMode) {
     if (!ChiusuraConsentita()) Cancel = 1;
 }
 
-// The training editor asks about its table before anything else is asked or
-// closed, and it goes before the table list, since its closing reselects the
-// active table there. The route window hands its description and total over
-// only when it closes, so it closes before the diary's question, as before
-// "Apri" and "Nuovo": a save then holds what was typed in it.
+// An editor of the card still open hands its value over first: a new route
+// opens the route window. The training editor asks about its table before
+// anything else is asked or closed, and it goes before the table list, since
+// its closing reselects the active table there. The route window hands its
+// description and total over only when it closes, so it closes before the
+// diary's question, as before "Apri" and "Nuovo": a save then holds what was
+// typed in it.
 bool frmMain::ChiusuraConsentita() {
+    ChiudiEditoreAperto();
     if (!chiudiEditoreTabella()) return false;
     chiudiDescrizionePercorso();
     int16_t Annulla = 0;

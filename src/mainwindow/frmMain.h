@@ -24,6 +24,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The start window: the day card of the day shown, its editors and pick
 // lists, the year-to-date counters, the training and race panels and the menus.
@@ -217,6 +218,9 @@ public:
     void mnuAzzeraGiorno_Click();
     // Puts a distance on the card: kilometres, tens of metres and single metres.
     void ImpostaDistanza(int km, int metri);
+    // An editor of the card still open closes as when it loses the focus, so
+    // that what it holds is on the card: frmMain_EditoreAperto.cpp.
+    void ChiudiEditoreAperto();
 
     // Navigation and counters: frmMain_Navigazione.cpp.
     void DatiAnno();
@@ -442,6 +446,7 @@ private:
     std::array<std::unique_ptr<TextBox>, 8> txtNoteRighe;
     // The card as shown, when VisualizzaGiorno could not show every stored value.
     std::optional<RecordGiorno> schedaParziale_;
+    std::vector<const Controllo*> controlliDegliEditori();
     // The card's fields into a record; Giorno and Data are left alone.
     void copiaScheda(RecordGiorno& g);
     void impostaMetri(int metri);

@@ -104,7 +104,10 @@ void frmMain::ChiediSalvataggio(int16_t& Annulla, bool& Scartate) {
     }
 }
 
+// An editor of the card still open hands its value over before the old
+// diary's windows close: a new route opens the route window.
 void frmMain::mnuFileOpen_Click() {
+    ChiudiEditoreAperto();
     if (!chiudiFinestreDelDiario()) return;
     bool scartate = false;
     bool ancora = true;
@@ -171,6 +174,7 @@ void frmMain::apriDiario(const QString& percorso) {
 
 void frmMain::mnuFileNuovo_Click() {
     conRapporto(QStringLiteral("mnuFileNuovo"), [this] {
+        ChiudiEditoreAperto();
         if (!chiudiFinestreDelDiario()) return;
         int16_t Annulla = 0;
         bool scartate = false;

@@ -99,6 +99,7 @@ void frmMain::impostaMetri(int metri) {
 
 void frmMain::AssegnaCampi() {
     conRapporto(QStringLiteral("AssegnaCampi"), [this] {
+        ChiudiEditoreAperto();
         // A day the card could not show whole keeps its record until the user
         // changes the card: storing the half-shown card would lose what it lacks.
         if (schedaParziale_ && schedaParziale_->Giorno == GiornoAnno) {

@@ -8,7 +8,8 @@
 #include <QStringView>
 
 // The day sheet prints what the card shows, read from its labels, so edits
-// not yet stored in the day record are printed too.
+// not yet stored in the day record are printed too; an editor still open
+// closes first, so what it holds is printed as well.
 
 namespace {
 
@@ -135,6 +136,7 @@ void stampaContatori(const frmMain& f) {
 } // namespace
 
 void frmMain::mnuFilePrint_Click() {
+    ChiudiEditoreAperto();
     stampaDa(mnuFilePrint, [this] {
         impostaStampaComune(vb::PRORPortrait, QStringLiteral("giorno"));
         Printer().Line(3, 1, 94, 48, Stampante::TipoLinea::Riquadro);

@@ -114,6 +114,7 @@ void frmStatistiche1::collega() {
 }
 
 void frmStatistiche1::MostraRighe(const QString& titolo, const std::vector<RigaFrequenze>& righe) {
+    if (lvListaOrdinata.Visible()) lvListaOrdinata_LostFocus();
     lblTitolo.setCaption(titolo);
     lstStatistica.Clear();
     righeDelleLinee_.clear();

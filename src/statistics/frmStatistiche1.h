@@ -39,7 +39,8 @@ public:
     CommandButton cmdStampa{this, QStringLiteral("cmdStampa")};
     CommandButton cmdEsci{this, QStringLiteral("cmdEsci")};
 
-    // Writes the title and the lines of a statistic in place of the ones shown.
+    // Writes the title and the lines of a statistic in place of the ones shown;
+    // a ranking still shown closes with them.
     void MostraRighe(const QString& titolo, const std::vector<RigaFrequenze>& righe);
     // The row of Frequenze that the selected line shows; 0 (the empty row)
     // with no line selected.

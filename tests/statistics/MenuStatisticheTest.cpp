@@ -96,6 +96,24 @@ TEST_F(MenuStatistiche, LaSchedaSiRegistraPrimaDiContare) {
               QStringLiteral("Nuovo                              1    "));
 }
 
+// A ranking belongs to the lines it was made from: a new statistic from the
+// menu closes it.
+TEST_F(MenuStatistiche, UnaNuovaStatisticaChiudeLaClassificaDellaPrecedente) {
+    f->mnuCorridori.click();
+    statistiche().lstStatistica.setListIndex(0);
+    statistiche().cmdTempiLO.Click();
+    ASSERT_TRUE(statistiche().lvListaOrdinata.Visible());
+    ASSERT_GT(statistiche().lvListaOrdinata.ListItemsCount(), 0);
+
+    f->mnuKm.click();
+
+    EXPECT_EQ(statistiche().lblTitolo.Caption(), QStringLiteral("Km"));
+    EXPECT_FALSE(statistiche().lvListaOrdinata.Visible());
+    EXPECT_EQ(statistiche().lvListaOrdinata.ListItemsCount(), 0);
+    statistiche().cmdTempiLO.Click();
+    EXPECT_TRUE(statistiche().lvListaOrdinata.Visible());
+}
+
 TEST_F(MenuStatistiche, UnErroreNelConteggioLasciaLaFinestraComEra) {
     f->mnuMeteo.click();
     GiornoAnno = 367;
