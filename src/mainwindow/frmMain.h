@@ -418,9 +418,6 @@ public:
 
     // Race calendar window: frmMain_Gare.cpp.
     void mnuGare_Click();
-    // Closes the route and race calendar windows, each with its own closing
-    // behaviour; false when one of them stayed open.
-    bool chiudiFinestreDelDiario();
 
     // Closing the program (close box, "&Esci", the session's end): frmMain.cpp.
     // The training editor's question, the diary's save question, then the
@@ -428,6 +425,9 @@ public:
     // keeps the program running, with the main window and every window not
     // closed yet as they were.
     bool ChiusuraConsentita();
+    // Closes every window that shows or writes the open diary's data, each
+    // with its own closing behaviour; false when one of them stayed open.
+    bool chiudiFinestreDelDiario();
 
     // The period search window: frmMain_Medie.cpp.
     void mnuMedie_Click();
