@@ -286,10 +286,12 @@ void frmMain::mnuFileSaveAs_Click() {
                 continue;
             }
             mouse.SetPointer(vb::PuntatoreClessidra);
-            const bool diarioScritto = SalvaFileAnno(copia);
+            // Without its diary there is no copy: a data folder written for it
+            // would seed a diary made later under that name.
+            if (!SalvaFileAnno(copia)) return;
             CartellaDati = CAPTIONDIR(copia);
             completaCartellaVuota();
-            if (salvaFileDati() && diarioScritto) FileModificato = 0;
+            if (salvaFileDati()) FileModificato = 0;
             CartellaDati = cartella;
         } catch (const RuntimeError& e) {
             CartellaDati = cartella;
