@@ -339,6 +339,8 @@ public:
     bool salvaFileDati();
     // Today, within DataMinima and DataMassima.
     QDate oggiNeiLimiti() const;
+    // Today's day and month in the year of the diary read, within the same bounds.
+    QDate oggiNelDiario() const;
 
     // Pick lists of the day card: frmMain_ListePrelievo.cpp; route descriptions:
     // frmMain_RegistroPercorsi.cpp.

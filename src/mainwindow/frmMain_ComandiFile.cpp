@@ -15,6 +15,7 @@
 #include "platform/Orologio.h"
 #include "platform/Puntatore.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace Module1;
@@ -147,7 +148,7 @@ void frmMain::apriDiario(const QString& percorso) {
     CaricaFileAnno(NomeFile);
     InizializzaPercorsi();
     InizializzaCalendarioGare();
-    DataCorrente = oggiNeiLimiti();
+    DataCorrente = oggiNelDiario();
     Data();
     CartellaDati = CAPTIONDIR(NomeFile);
     preparaCartellaDati();
@@ -329,8 +330,9 @@ bool frmMain::salvaFileDati() {
 }
 
 QDate frmMain::oggiNeiLimiti() const {
-    QDate oggi = Oggi();
-    if (oggi > DataMassima) oggi = DataMassima;
-    if (oggi < DataMinima) oggi = DataMinima;
-    return oggi;
+    return std::clamp(Oggi(), DataMinima, DataMassima);
+}
+
+QDate frmMain::oggiNelDiario() const {
+    return std::clamp(OggiNellAnnoDelDiario(), DataMinima, DataMassima);
 }
