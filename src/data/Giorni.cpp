@@ -4,6 +4,8 @@
 #include "platform/Memoria.h"
 #include "platform/Orologio.h"
 
+#include <algorithm>
+
 namespace {
 
 // Every field of a fresh day but Giorno and Data; Note(0) belongs to nobody and is left alone.
@@ -53,6 +55,15 @@ void Module1::InizializzaAnno() {
             data = data.addDays(1);
         }
     });
+}
+
+QDate Module1::OggiNellAnnoDelDiario() {
+    const QDate oggi = Oggi();
+    const QDate primo = Giorni[1].Data;
+    if (!primo.isValid() || primo.month() != 1 || primo.day() != 1) return oggi;
+    const int anno = primo.year();
+    const int giorno = std::min(oggi.day(), QDate(anno, oggi.month(), 1).daysInMonth());
+    return QDate(anno, oggi.month(), giorno);
 }
 
 void Module1::AzzeraRecordGiorno(int16_t Giorno) {

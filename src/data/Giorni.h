@@ -90,6 +90,11 @@ inline VbArray<RecordGiorno, 0, 366> Giorni;
 // reported as "ERRORE : "; the records not yet built keep what they held.
 void InizializzaAnno();
 
+// Today's day and month in the year the records carry, that of the 1 January
+// record; 29 February is the 28th in a common year. Without a 1 January in
+// record 1 (a fresh year, a date that could not be read) it is today.
+QDate OggiNellAnnoDelDiario();
+
 // Empties one record, keeping its Giorno and Data. An index outside 0..366 is
 // error 9, raised to the caller.
 void AzzeraRecordGiorno(int16_t Giorno);

@@ -3,6 +3,7 @@
 #include "data/Module1.h"
 #include "platform/GestioneErrori.h"
 #include "platform_widgets/Finestre.h"
+#include "races/frmCalendario.h"
 #include "statistics/frmGrafici.h"
 #include "statistics/frmRicercheStatistiche.h"
 #include "statistics/frmStatistiche1.h"
@@ -72,10 +73,18 @@ bool frmMain::ChiusuraConsentita() {
     bool scartate = false;
     ChiediSalvataggio(Annulla, scartate);
     if (Annulla == 1) return false;
-    const bool chiuse = chiudiAllenamenti() && chiudiFinestreDelDiario() &&
-                        Finestre::scarica<frmStatistiche1>() && Finestre::scarica<frmGrafici>() &&
-                        Finestre::scarica<frmRicercheStatistiche>();
+    const bool chiuse = chiudiFinestreDelDiario();
     // Edits the user chose to drop are still there: they stay marked.
     if (!chiuse && scartate) Module1::FileModificato = 1;
     return chiuse;
+}
+
+// Left open, these windows would act on the diary that takes this one's
+// place. They close in the program's closing order: the table editor first,
+// so that its "Annulla" stops a command before anything has closed.
+bool frmMain::chiudiFinestreDelDiario() {
+    if (!chiudiAllenamenti()) return false;
+    chiudiDescrizionePercorso();
+    return Finestre::scarica<frmCalendario>() && Finestre::scarica<frmStatistiche1>() &&
+           Finestre::scarica<frmGrafici>() && Finestre::scarica<frmRicercheStatistiche>();
 }

@@ -343,6 +343,8 @@ public:
     bool salvaFileDati();
     // Today, within DataMinima and DataMassima.
     QDate oggiNeiLimiti() const;
+    // Today's day and month in the year of the diary read, within the same bounds.
+    QDate oggiNelDiario() const;
 
     // Pick lists of the day card: frmMain_ListePrelievo.cpp; route descriptions:
     // frmMain_RegistroPercorsi.cpp.
@@ -422,9 +424,6 @@ public:
 
     // Race calendar window: frmMain_Gare.cpp.
     void mnuGare_Click();
-    // Closes the route and race calendar windows, each with its own closing
-    // behaviour; false when one of them stayed open.
-    bool chiudiFinestreDelDiario();
 
     // Closing the program (close box, "&Esci", the session's end): frmMain.cpp.
     // The training editor's question, the diary's save question, then the
@@ -432,6 +431,9 @@ public:
     // keeps the program running, with the main window and every window not
     // closed yet as they were.
     bool ChiusuraConsentita();
+    // Closes every window that shows or writes the open diary's data, each
+    // with its own closing behaviour; false when one of them stayed open.
+    bool chiudiFinestreDelDiario();
 
     // The period search window: frmMain_Medie.cpp.
     void mnuMedie_Click();

@@ -45,6 +45,9 @@ void frmMain::avvio() {
         return;
     }
     CaricaFileAnno(NomeFile);
+    // Shown in another year, its days would be stored with that year's dates.
+    DataCorrente = oggiNelDiario();
+    Data();
     NomeFleListe();
     lblNomeFile.setCaption(NomeDiario);
     CartellaDati = CAPTIONDIR(NomeFile);

@@ -15,6 +15,7 @@
 #include "platform/Orologio.h"
 #include "platform/Puntatore.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace Module1;
@@ -150,7 +151,7 @@ void frmMain::apriDiario(const QString& percorso) {
     CaricaFileAnno(NomeFile);
     InizializzaPercorsi();
     InizializzaCalendarioGare();
-    DataCorrente = oggiNeiLimiti();
+    DataCorrente = oggiNelDiario();
     Data();
     CartellaDati = CAPTIONDIR(NomeFile);
     preparaCartellaDati();
@@ -290,10 +291,12 @@ void frmMain::mnuFileSaveAs_Click() {
                 continue;
             }
             mouse.SetPointer(vb::PuntatoreClessidra);
-            const bool diarioScritto = SalvaFileAnno(copia);
+            // Without its diary there is no copy: a data folder written for it
+            // would seed a diary made later under that name.
+            if (!SalvaFileAnno(copia)) return;
             CartellaDati = CAPTIONDIR(copia);
             completaCartellaVuota();
-            if (salvaFileDati() && diarioScritto) FileModificato = 0;
+            if (salvaFileDati()) FileModificato = 0;
             CartellaDati = cartella;
         } catch (const RuntimeError& e) {
             CartellaDati = cartella;
@@ -331,8 +334,9 @@ bool frmMain::salvaFileDati() {
 }
 
 QDate frmMain::oggiNeiLimiti() const {
-    QDate oggi = Oggi();
-    if (oggi > DataMassima) oggi = DataMassima;
-    if (oggi < DataMinima) oggi = DataMinima;
-    return oggi;
+    return std::clamp(Oggi(), DataMinima, DataMassima);
+}
+
+QDate frmMain::oggiNelDiario() const {
+    return std::clamp(OggiNellAnnoDelDiario(), DataMinima, DataMassima);
 }

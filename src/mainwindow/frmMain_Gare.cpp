@@ -14,11 +14,3 @@ void frmMain::mnuGare_Click() {
     if (nuova) calendario.CalendarioSalvato.connetti(this, [this] { Data(); });
     calendario.Show();
 }
-
-// Both windows write into the open diary's data: they close before another
-// diary takes its place, and a calendar kept open by its own question stops
-// the command.
-bool frmMain::chiudiFinestreDelDiario() {
-    chiudiDescrizionePercorso();
-    return Finestre::scarica<frmCalendario>();
-}

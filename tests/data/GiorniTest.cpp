@@ -1,5 +1,6 @@
 #include "data/Giorni.h"
 #include "Finti.h"
+#include "NomeDelCaso.h"
 #include "RecordDiProva.h"
 
 #include <gtest/gtest.h>
@@ -97,3 +98,41 @@ TEST(AzzeraRecordGiorno, UnIndiceFuoriDa0A366EErrore9PerIlChiamante) {
     }
     EXPECT_TRUE(servizi.messaggi.mostrati.empty());
 }
+
+namespace {
+
+struct CasoOggiNelDiario {
+    const char* nome;
+    QDate oggi;
+    QDate primo; // the date record 1 carries
+    QDate attesa;
+};
+
+class OggiNelDiario : public testing::TestWithParam<CasoOggiNelDiario> {};
+
+} // namespace
+
+TEST_P(OggiNelDiario, IlGiornoEIlMeseDiOggiNellAnnoDeiRecord) {
+    const CasoOggiNelDiario& c = GetParam();
+    ServiziFinti servizi;
+    servizi.orologio.data = c.oggi;
+    Giorni[1].Data = c.primo;
+    EXPECT_EQ(Module1::OggiNellAnnoDelDiario(), c.attesa);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anni, OggiNelDiario,
+    testing::Values(
+        CasoOggiNelDiario{"StessoAnno", {2026, 3, 15}, {2026, 1, 1}, {2026, 3, 15}},
+        CasoOggiNelDiario{"BisestileLAnnoDopo", {2025, 3, 15}, {2024, 1, 1}, {2024, 3, 15}},
+        CasoOggiNelDiario{"ComuneLAnnoPrima", {2024, 3, 15}, {2025, 1, 1}, {2025, 3, 15}},
+        CasoOggiNelDiario{
+            "VentinoveFebbraioInUnAnnoComune", {2024, 2, 29}, {2023, 1, 1}, {2023, 2, 28}},
+        CasoOggiNelDiario{
+            "VentinoveFebbraioInUnBisestile", {2024, 2, 29}, {2020, 1, 1}, {2020, 2, 29}},
+        CasoOggiNelDiario{"PrimoGennaio", {2026, 1, 1}, {2025, 1, 1}, {2025, 1, 1}},
+        CasoOggiNelDiario{"TrentunoDicembre", {2026, 12, 31}, {2024, 1, 1}, {2024, 12, 31}},
+        // Without a readable 1 January the diary is taken to be of today's year.
+        CasoOggiNelDiario{"DataIllegibile", {2026, 3, 15}, QDate(), {2026, 3, 15}},
+        CasoOggiNelDiario{"NonUnPrimoGennaio", {2026, 3, 15}, {2024, 1, 2}, {2026, 3, 15}}),
+    nomeDelCaso);

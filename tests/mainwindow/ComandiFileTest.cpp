@@ -7,6 +7,7 @@
 #include "data/Module1.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -384,6 +385,61 @@ INSTANTIATE_TEST_SUITE_P(Cartelle, SalvaConNome,
                                          CasoCopia{"Vuota", true, false},
                                          CasoCopia{"ConFile", true, true}),
                          nomeDelCaso);
+
+// A copy whose diary cannot be written writes nothing else: a data folder
+// left behind would seed a diary made later under that name.
+struct CasoCopiaMancata {
+    const char* nome;
+    const char* copia; // in VorlenFile
+    bool vorlenSolaLettura;
+    const char* errore;
+};
+
+class CopiaMancata : public ComandiFile, public testing::WithParamInterface<CasoCopiaMancata> {
+protected:
+    // Every entry under the program folder, with its size.
+    QStringList contenuto() const {
+        QStringList voci;
+        QDirIterator it(percorso(QString()), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            voci << it.filePath() + u' ' + QString::number(it.fileInfo().size());
+        }
+        voci.sort();
+        return voci;
+    }
+};
+
+TEST_P(CopiaMancata, NonScriveNullAltro) {
+    const CasoCopiaMancata& c = GetParam();
+    frmMain& f = avvia();
+    modificaScheda();
+    const QStringList prima = contenuto();
+    servizi.dialoghi.scelte = {diario(QString::fromLatin1(c.copia))};
+
+    const QString vorlen = percorso("VorlenFile");
+    if (c.vorlenSolaLettura) QFile::setPermissions(vorlen, QFile::ReadOwner | QFile::ExeOwner);
+    {
+        SenzaScavalcarePermessi senza;
+        f.mnuFileSaveAs.click();
+    }
+    QFile::setPermissions(vorlen, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ASSERT_EQ(servizi.messaggi.prompts().size(), 1);
+    EXPECT_TRUE(servizi.messaggi.prompts()[0].startsWith(QString::fromLatin1(c.errore)))
+        << servizi.messaggi.prompts()[0].toStdString();
+    EXPECT_EQ(contenuto(), prima);
+    EXPECT_EQ(FileModificato, 1);
+    EXPECT_EQ(CartellaDati, percorso("prova"));
+    EXPECT_EQ(servizi.puntatore.codice, vb::PuntatoreDefault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cause, CopiaMancata,
+    testing::Values(CasoCopiaMancata{"CartellaMancante", "manca/copia.vrl", false, "ERRORE : 76 "},
+                    CasoCopiaMancata{"VorlenFileDiSolaLettura", "copia.vrl", true, "ERRORE : 70 "}),
+    nomeDelCaso);
 
 TEST_F(ComandiFile, NuovoPoiSalvaScriveIlNuovoDiarioSenzaChiedere) {
     frmMain& f = avvia();

@@ -1,0 +1,158 @@
+#include "AiutiFinestra.h"
+#include "NomeDelCaso.h"
+#include "ProgrammaTemporaneo.h"
+#include "data/FileAnno.h"
+#include "data/Giorni.h"
+#include "data/Module1.h"
+#include "platform/Regionali.h"
+
+#include <tuple>
+
+using namespace Module1;
+
+// How the diary comes to be shown.
+struct IngressoDiario {
+    const char* nome;
+    bool avvio; // named by nomeload; otherwise opened with "Apri"
+};
+
+const IngressoDiario kIngressi[] = {{"Avvio", true}, {"Apri", false}};
+
+struct CasoAnnoDiario {
+    const char* nome;
+    QDate oggi;
+    QDate mostrata; // today's day and month in the diary's year
+};
+
+const CasoAnnoDiario kAnni[] = {
+    {"BisestileLAnnoDopo", {2025, 3, 15}, {2024, 3, 15}},
+    {"ComuneInUnBisestile", {2028, 3, 15}, {2027, 3, 15}},
+    {"VentinoveFebbraioInUnAnnoComune", {2028, 2, 29}, {2027, 2, 28}},
+    {"PrimoGennaioColDiarioDellAnnoPrima", {2026, 1, 1}, {2025, 1, 1}},
+    {"StessoAnno", {2026, 3, 15}, {2026, 3, 15}},
+};
+
+class AnnoDelDiario
+    : public ProgrammaTemporaneo,
+      public testing::WithParamInterface<std::tuple<IngressoDiario, CasoAnnoDiario>> {
+protected:
+    QString file() const { return percorso(QStringLiteral("VorlenFile/anno.vrl")); }
+
+    // A diary written in its own year: a run on `giorno`, a race the day after.
+    void scriviDiario(const QDate& giorno) {
+        servizi.orologio.data = QDate(giorno.year(), 1, 1);
+        InizializzaAnno();
+        const int d = giorno.dayOfYear();
+        copiaNelGiorno(Giorni[d], giornoCompleto());
+        Giorni[d + 1].Km = 100;
+        Giorni[d + 1].Tipo = QStringLiteral("Gara");
+        EXPECT_TRUE(SalvaFileAnno(file()));
+    }
+};
+
+// Shown on another year's date, the diary showed a neighbour's run and stored
+// every day visited with this year's date.
+TEST_P(AnnoDelDiario, SiMostraESiSalvaNelSuoAnno) {
+    const auto& [ingresso, c] = GetParam();
+    scriviDiario(c.mostrata);
+    servizi.orologio.data = c.oggi;
+    if (ingresso.avvio) scriviNomeload(file());
+    frmMain& f = avvia();
+    if (!ingresso.avvio) {
+        servizi.dialoghi.scelte = {file()};
+        f.mnuFileOpen.click();
+    }
+
+    EXPECT_TRUE(servizi.messaggi.mostrati.empty())
+        << servizi.messaggi.prompts().join(u'\n').toStdString();
+    EXPECT_EQ(DataCorrente, c.mostrata);
+    EXPECT_EQ(f.Anno, c.mostrata.year());
+    EXPECT_EQ(GiornoAnno, c.mostrata.dayOfYear());
+    EXPECT_EQ(f.lblData.Caption(), lineaData(c.mostrata));
+    EXPECT_EQ(f.lblImmisPercorso.Caption(), QStringLiteral("Giro del lago"));
+    EXPECT_EQ(f.lblNumKMPercorsi.Caption(), QStringLiteral("12"));
+    EXPECT_EQ(f.lblNumGare.Caption(), QStringLiteral("0"));
+
+    // Each day visited goes back into its record, with the date shown.
+    f.lblData.Click();
+    f.upGiorno.clickSu();
+    f.upGiorno.clickGiu();
+    f.mnuFileSave.click();
+    const int anno = c.mostrata.year();
+    ASSERT_TRUE(CaricaFileAnno(file()));
+    QStringList spostati;
+    for (int d = 1; d <= 366; ++d)
+        if (Giorni[d].Data != QDate(anno, 1, 1).addDays(d - 1))
+            spostati << QStringLiteral("%1: %2").arg(d).arg(Giorni[d].Data.toString(Qt::ISODate));
+    EXPECT_TRUE(spostati.isEmpty()) << spostati.join(u' ').toStdString();
+    EXPECT_EQ(Giorni[c.mostrata.dayOfYear()].Percorso, QStringLiteral("Giro del lago"));
+}
+
+std::string nomeDellIngresso(const testing::TestParamInfo<AnnoDelDiario::ParamType>& coppia) {
+    return std::string(std::get<0>(coppia.param).nome) + "_" + std::get<1>(coppia.param).nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Anni, AnnoDelDiario,
+                         testing::Combine(testing::ValuesIn(kIngressi), testing::ValuesIn(kAnni)),
+                         nomeDellIngresso);
+
+// The arrows stop at the ends of the diary's year, not of today's.
+struct CasoFrecciaDiario {
+    const char* nome;
+    QDate oggi;
+    UpDown frmMain::*freccia;
+    bool avanti;
+    QDate attesa; // in a diary of 2025
+};
+
+class FrecceDelDiario : public ProgrammaTemporaneo,
+                        public testing::WithParamInterface<CasoFrecciaDiario> {};
+
+TEST_P(FrecceDelDiario, RestanoNellAnnoDelDiario) {
+    const CasoFrecciaDiario& c = GetParam();
+    servizi.orologio.data = QDate(2025, 1, 1);
+    InizializzaAnno();
+    ASSERT_TRUE(SalvaFileAnno(percorso(QStringLiteral("VorlenFile/prova.vrl"))));
+    servizi.orologio.data = c.oggi;
+    frmMain& f = avvia();
+    f.lblData.Click();
+    UpDown& freccia = f.*c.freccia;
+    if (c.avanti)
+        freccia.clickSu();
+    else
+        freccia.clickGiu();
+    EXPECT_EQ(DataCorrente, c.attesa);
+    EXPECT_EQ(f.lblData.Caption(), lineaData(c.attesa));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bordi, FrecceDelDiario,
+    testing::Values(
+        CasoFrecciaDiario{
+            "GiornoIndietroDal1Gennaio", {2026, 1, 1}, &frmMain::upGiorno, false, {2025, 1, 1}},
+        CasoFrecciaDiario{
+            "GiornoAvantiDal31Dicembre", {2026, 12, 31}, &frmMain::upGiorno, true, {2025, 12, 31}},
+        CasoFrecciaDiario{
+            "MeseIndietroDaGennaio", {2026, 1, 20}, &frmMain::upMese, false, {2025, 1, 20}},
+        CasoFrecciaDiario{
+            "MeseAvantiDaDicembre", {2026, 12, 5}, &frmMain::upMese, true, {2025, 12, 5}},
+        CasoFrecciaDiario{
+            "MeseAvantiVersoFebbraio", {2024, 1, 31}, &frmMain::upMese, true, {2025, 2, 28}}),
+    nomeDelCaso);
+
+class AnnoDiOggi : public ProgrammaTemporaneo {};
+
+// A new diary is a fresh year: today's.
+TEST_F(AnnoDiOggi, NuovoDopoUnDiarioDiUnAltroAnno) {
+    servizi.orologio.data = QDate(2024, 1, 1);
+    InizializzaAnno();
+    ASSERT_TRUE(SalvaFileAnno(percorso(QStringLiteral("VorlenFile/prova.vrl"))));
+    servizi.orologio.data = QDate(2026, 3, 15);
+    frmMain& f = avvia();
+    ASSERT_EQ(DataCorrente, QDate(2024, 3, 15));
+    servizi.dialoghi.scelte = {percorso(QStringLiteral("VorlenFile/nuovo.vrl"))};
+    f.mnuFileNuovo.click();
+    EXPECT_EQ(DataCorrente, QDate(2026, 3, 15));
+    EXPECT_EQ(f.lblData.Caption(), lineaData(QDate(2026, 3, 15)));
+    EXPECT_EQ(Giorni[74].Data, QDate(2026, 3, 15));
+}
