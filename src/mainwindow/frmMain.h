@@ -335,6 +335,8 @@ public:
     void diventaDiario(const QString& percorso);
     // Reads the diary at this path with its data folder, tables, lists, routes and races.
     void apriDiario(const QString& percorso);
+    // The route ranking of the diary being left, closed as when it loses the focus.
+    void chiudiClassificaDelDiario();
     // Creates the data folder when missing and seeds it when it holds no ordinary file.
     void preparaCartellaDati();
     // A data folder without files gets created when missing, and nometab.

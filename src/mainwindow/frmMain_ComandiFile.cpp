@@ -146,6 +146,7 @@ void frmMain::mnuFileOpen_Click() {
 }
 
 void frmMain::apriDiario(const QString& percorso) {
+    chiudiClassificaDelDiario();
     NomeFile = percorso;
     InizializzaAnno();
     CaricaFileAnno(NomeFile);
@@ -189,6 +190,7 @@ void frmMain::mnuFileNuovo_Click() {
             if (scartate) FileModificato = 1;
             return;
         }
+        chiudiClassificaDelDiario();
         InizializzaPercorsi();
         InizializzaCalendarioGare();
         DataCorrente = oggiNeiLimiti();
@@ -201,6 +203,13 @@ void frmMain::mnuFileNuovo_Click() {
         VisualizzaGiorno();
         DatiAnno();
     });
+}
+
+// The ranking is made from the days of the diary being left, and it may have
+// appeared on the way there, when an open editor or the route window handed
+// its value over; it moves no focus, so it would stay over the next card.
+void frmMain::chiudiClassificaDelDiario() {
+    lstListaOrdinata_LostFocus();
 }
 
 void frmMain::NuovoFile(QString fileAttuale) {

@@ -1,9 +1,15 @@
 #include "AiutiFinestra.h"
 #include "SchedaAperta.h"
 #include "data/Giorni.h"
+#include "data/ListePercorso.h"
 #include "data/Module1.h"
+#include "platform/DialogoFile.h"
+#include "platform_widgets/Finestre.h"
+#include "races/frmDesPercorso.h"
 
 #include <QListWidget>
+#include <functional>
+#include <tuple>
 
 using namespace Module1;
 
@@ -139,4 +145,140 @@ TEST_F(ClassificaTempi, IlMenuDelleListeHaTreVoci) {
     for (const Menu* voce : f->mnuCancelladallaLista.voci())
         voci << voce->Caption();
     EXPECT_EQ(voci, (QStringList{"&Cancella", "&Tempi", "&Descrizione"}));
+}
+
+namespace {
+
+// Tells whether the ranking was on screen when the command's dialog opened,
+// that is once the old diary's question and windows are behind it.
+class DialogoCheGuardaLaClassifica : public DialogoFileService {
+public:
+    DialogoCheGuardaLaClassifica(DialogoFileService& vero, std::function<bool()> guarda)
+        : vero_(vero), guarda_(std::move(guarda)), vecchio_(ServizioDialogoFile::installa(this)) {}
+    ~DialogoCheGuardaLaClassifica() override { ServizioDialogoFile::installa(vecchio_); }
+    DialogoCheGuardaLaClassifica(const DialogoCheGuardaLaClassifica&) = delete;
+    DialogoCheGuardaLaClassifica& operator=(const DialogoCheGuardaLaClassifica&) = delete;
+
+    std::optional<QString> mostra(const RichiestaDialogo& richiesta) override {
+        vista = guarda_();
+        return vero_.mostra(richiesta);
+    }
+
+    bool vista = false;
+
+private:
+    DialogoFileService& vero_;
+    std::function<bool()> guarda_;
+    DialogoFileService* vecchio_;
+};
+
+} // namespace
+
+// The command that puts another diary in place of the open one.
+struct CambioDiario {
+    const char* nome;
+    Menu frmMain::*voce;
+    const char* scelto;
+};
+
+const CambioDiario kCambi[] = {{"Apri", &frmMain::mnuFileOpen, "VorlenFile/uno.vrl"},
+                               {"Nuovo", &frmMain::mnuFileNuovo, "VorlenFile/tre.vrl"}};
+
+class ClassificaDelDiarioLasciato;
+
+// How the ranking of the run on "Collina" (10 km from 9:00:00 to 9:49:00)
+// comes to be there when the command starts its way.
+struct ComparsaClassifica {
+    const char* nome;
+    void (*prepara)(ClassificaDelDiarioLasciato&);
+};
+
+class ClassificaDelDiarioLasciato
+    : public ClassificaTempi,
+      public testing::WithParamInterface<std::tuple<CambioDiario, ComparsaClassifica>> {
+public:
+    // Shown over the card, with the focus, before the command.
+    void mostrataPrima() {
+        corsaSullaScheda("9:49:00");
+        ASSERT_TRUE(classificaVisibile());
+    }
+    // The end editor still open: it hands its value over on the way.
+    void editoreDellaFineAperto() {
+        f->lblImmisPercorso.setCaption(QStringLiteral("Collina"));
+        f->ImpostaDistanza(10, 0);
+        orario(f->upOraInizio, f->upMinutiInizio, f->upSecondiInizio, "9:00:00");
+        f->lblImmisOraFine.Click();
+        orario(f->upOraFine, f->upMinutiFine, f->upSecondiFine, "9:49:00");
+        ASSERT_TRUE(f->upOraFine.haFocus());
+    }
+    // The route's window open with a length typed in: its total comes to the
+    // card as it closes with the diary's windows, and brings the pace.
+    void finestraDelPercorsoAperta() {
+        Percorsi[1].Nome = QStringLiteral("Collina");
+        f->lstPercorso.AddItem(QStringLiteral("Collina"));
+        f->lblImmisPercorso.Click();
+        servizi.menuPopup.scelte.push_back(QStringLiteral("mnuDescrizionePercorso"));
+        f->lstPercorso.clickDestro(0);
+        f->pctGiornoAnno.SetFocus();
+        f->lblImmisPercorso.setCaption(QStringLiteral("Collina"));
+        orario(f->upOraInizio, f->upMinutiInizio, f->upSecondiInizio, "9:00:00");
+        orario(f->upOraFine, f->upMinutiFine, f->upSecondiFine, "9:49:00");
+        ASSERT_TRUE(classificaNascosta());
+        frmDesPercorso* descrizione = Finestre::trova<frmDesPercorso>();
+        ASSERT_NE(descrizione, nullptr);
+        descrizione->txtKm(1).setText(QStringLiteral("10"));
+    }
+
+protected:
+    void TearDown() override {
+        Finestre::scarica<frmDesPercorso>();
+        ClassificaTempi::TearDown();
+    }
+};
+
+const ComparsaClassifica kComparse[] = {
+    {"MostrataPrima", [](ClassificaDelDiarioLasciato& t) { t.mostrataPrima(); }},
+    {"DallEditoreDellaFineAperto",
+     [](ClassificaDelDiarioLasciato& t) { t.editoreDellaFineAperto(); }},
+    {"DallaFinestraDelPercorso",
+     [](ClassificaDelDiarioLasciato& t) { t.finestraDelPercorsoAperta(); }},
+};
+
+// Made from the old diary's days, the ranking stayed over the new diary's
+// card: "Apri" and "Nuovo" move no focus, so nothing closed it.
+TEST_P(ClassificaDelDiarioLasciato, SeNeVaColDiario) {
+    const auto& [cambio, comparsa] = GetParam();
+    comparsa.prepara(*this);
+    if (HasFatalFailure()) return;
+    servizi.messaggi.mostrati.clear();
+    servizi.messaggi.risposte = {vb::No};
+    servizi.dialoghi.scelte = {percorso(QString::fromLatin1(cambio.scelto))};
+    DialogoCheGuardaLaClassifica dialogo(servizi.dialoghi, [this] { return classificaVisibile(); });
+
+    (f->*cambio.voce).click();
+
+    EXPECT_TRUE(dialogo.vista);
+    EXPECT_EQ(f->NomeFile, percorso(QString::fromLatin1(cambio.scelto)));
+    EXPECT_TRUE(classificaNascosta());
+    EXPECT_EQ(servizi.messaggi.prompts(),
+              QStringList{QStringLiteral("IL FILE NON E' STATO SALVATO, SALVARE IL FILE ?") +
+                          QString(13, u' ')});
+}
+
+std::string nomeDelCambioEDellaComparsa(
+    const testing::TestParamInfo<ClassificaDelDiarioLasciato::ParamType>& c) {
+    return std::string(std::get<0>(c.param).nome) + "_" + std::get<1>(c.param).nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Comandi, ClassificaDelDiarioLasciato,
+                         testing::Combine(testing::ValuesIn(kCambi), testing::ValuesIn(kComparse)),
+                         nomeDelCambioEDellaComparsa);
+
+// A cancelled dialog leaves the diary, and its ranking, as they were.
+TEST_F(ClassificaTempi, ApriAnnullatoLasciaLaClassifica) {
+    corsaSullaScheda("9:49:00");
+    servizi.messaggi.risposte = {vb::No};
+    f->mnuFileOpen.click();
+    EXPECT_TRUE(classificaVisibile());
+    EXPECT_EQ(f->lstListaOrdinata.ListCount(), 4);
 }
