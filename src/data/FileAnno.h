@@ -21,7 +21,9 @@ void ScriviFileAnno(FileOutput& out);
 // Giorni keeps what it held and the result is false (nothing was read). Any
 // other error is reported as "**ERRORE : " and ends the reading: the days read
 // before the fault keep the file's values, the day being read keeps the values
-// read so far, the later days keep what they held; the result is false.
+// read so far, the later days keep what they held; the result is false. When
+// the file gave a 1 January in record 1, the dates it did not give are those
+// of that year (DataNellAnnoDelDiario).
 bool CaricaFileAnno(const QString& NomeFile);
 
 // The same reading, reports and result from a file already open (in memory).

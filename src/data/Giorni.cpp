@@ -5,6 +5,7 @@
 #include "platform/Orologio.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -40,30 +41,47 @@ void svuota(RecordGiorno& r) {
         r.Note[i].clear();
 }
 
+QDate dataDelGiorno(int anno, int giorno) {
+    return QDate(anno, 1, 1).addDays(giorno - 1);
+}
+
+// The year of the 1 January that record 1 carries; nothing when it carries another date.
+std::optional<int> annoDelDiario() {
+    const QDate primo = Module1::Giorni[1].Data;
+    if (!primo.isValid() || primo.month() != 1 || primo.day() != 1) return std::nullopt;
+    return primo.year();
+}
+
 } // namespace
 
 void Module1::InizializzaAnno() {
     // The year is a static array of more than a megabyte that this loop writes whole.
     mappaPerScrivere(&Giorni, sizeof Giorni);
     conSegnalazione(vb::kPrefissoErrore, [] {
-        QDate data(Oggi().year(), 1, 1);
+        const int anno = Oggi().year();
         for (int i = 1; i <= 366; ++i) {
             RecordGiorno& r = Giorni[i];
             r.Giorno = static_cast<int16_t>(i);
-            r.Data = data;
+            r.Data = dataDelGiorno(anno, i);
             svuota(r);
-            data = data.addDays(1);
         }
     });
 }
 
 QDate Module1::OggiNellAnnoDelDiario() {
     const QDate oggi = Oggi();
-    const QDate primo = Giorni[1].Data;
-    if (!primo.isValid() || primo.month() != 1 || primo.day() != 1) return oggi;
-    const int anno = primo.year();
+    const std::optional<int> diario = annoDelDiario();
+    if (!diario) return oggi;
+    const int anno = *diario;
     const int giorno = std::min(oggi.day(), QDate(anno, oggi.month(), 1).daysInMonth());
     return QDate(anno, oggi.month(), giorno);
+}
+
+void Module1::DataNellAnnoDelDiario(int primo) {
+    const std::optional<int> anno = annoDelDiario();
+    if (!anno) return;
+    for (int i = std::max(primo, 1); i <= 366; ++i)
+        Giorni[i].Data = dataDelGiorno(*anno, i);
 }
 
 void Module1::AzzeraRecordGiorno(int16_t Giorno) {

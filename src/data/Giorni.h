@@ -95,6 +95,11 @@ void InizializzaAnno();
 // record 1 (a fresh year, a date that could not be read) it is today.
 QDate OggiNellAnnoDelDiario();
 
+// Dates records primo to 366 as a fresh year of the diary's year would date
+// them, from the 1 January that record 1 carries; without one, nothing changes.
+// A reading stopped by damage leaves the rest of the year dated in today's year.
+void DataNellAnnoDelDiario(int primo);
+
 // Empties one record, keeping its Giorno and Data. An index outside 0..366 is
 // error 9, raised to the caller.
 void AzzeraRecordGiorno(int16_t Giorno);

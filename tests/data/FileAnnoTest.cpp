@@ -139,6 +139,7 @@ struct Guasto {
     const char* messaggio; // the report
     int giorno;            // the day being read at the fault
     int valoriLetti;       // its values read before the fault
+    int primoNelSuoAnno;   // the first day the file did not date, dated in 2024; 0: none
 };
 
 void PrintTo(const Guasto& g, std::ostream* os) {
@@ -150,7 +151,8 @@ class FileDanneggiatoTest : public FileAnnoTest, public testing::WithParamInterf
 } // namespace
 
 // Days before the fault hold the file's values, the day at the fault the values read
-// so far, the rest of the year what it held.
+// so far, the rest of the year what it held, dated in the file's year when it
+// gave its 1 January.
 TEST_P(FileDanneggiatoTest, SegnalaETieneQuelCheHaLetto) {
     const Guasto& g = GetParam();
     riempiAnno();
@@ -170,6 +172,9 @@ TEST_P(FileDanneggiatoTest, SegnalaETieneQuelCheHaLetto) {
     for (int d = 1; d < g.giorno; ++d)
         atteso[d] = pieno[d];
     copiaValori(atteso[g.giorno], pieno[g.giorno], g.valoriLetti);
+    if (g.primoNelSuoAnno > 0)
+        for (int d = g.primoNelSuoAnno; d <= 366; ++d)
+            atteso[d].Data = pieno[d].Data;
 
     EXPECT_FALSE(CaricaFileAnno(percorso("d.vrl")));
     EXPECT_EQ(servizi.messaggi.prompts(), QStringList{QString::fromUtf8(g.messaggio)});
@@ -179,20 +184,39 @@ TEST_P(FileDanneggiatoTest, SegnalaETieneQuelCheHaLetto) {
 
 INSTANTIATE_TEST_SUITE_P(
     Guasti, FileDanneggiatoTest,
-    testing::Values(Guasto{"TagliatoDopoLaRiga1000", 0, "", 1000,
-                           "**ERRORE : 62 Input oltre la fine del file", 8, 48},
-                    Guasto{"Vuoto", 0, "", 0, "**ERRORE : 62 Input oltre la fine del file", 1, 0},
-                    Guasto{"TestoAlPostoDeiKm", 2 * 136 + 5, "\"dieci\"", 49776,
-                           "**ERRORE : 13 Tipo non corrispondente", 3, 4},
-                    Guasto{"KmFuoriDaInteger", 2 * 136 + 5, "40000", 49776, "**ERRORE : 6 Overflow",
-                           3, 4},
-                    Guasto{"CorridoriFuoriDaLong", 199 * 136 + 121, "3000000000", 49776,
-                           "**ERRORE : 6 Overflow", 200, 120},
-                    Guasto{"DataSenzaCancelletti", 2, "2026-01-01", 49776,
-                           "**ERRORE : 13 Tipo non corrispondente", 1, 1},
-                    Guasto{"DataImpossibile", 365 * 136 + 2, "#2026-02-30#", 49776,
-                           "**ERRORE : 13 Tipo non corrispondente", 366, 1}),
+    testing::Values(
+        Guasto{"TagliatoDopoLaRiga1000", 0, "", 1000, "**ERRORE : 62 Input oltre la fine del file",
+               8, 48, 9},
+        Guasto{"Vuoto", 0, "", 0, "**ERRORE : 62 Input oltre la fine del file", 1, 0, 0},
+        Guasto{"TagliatoDopoIlPrimoGiorno", 0, "", 136,
+               "**ERRORE : 62 Input oltre la fine del file", 2, 0, 2},
+        Guasto{"TestoAlPostoDeiKm", 2 * 136 + 5, "\"dieci\"", 49776,
+               "**ERRORE : 13 Tipo non corrispondente", 3, 4, 4},
+        Guasto{"KmFuoriDaInteger", 2 * 136 + 5, "40000", 49776, "**ERRORE : 6 Overflow", 3, 4, 4},
+        Guasto{"CorridoriFuoriDaLong", 199 * 136 + 121, "3000000000", 49776,
+               "**ERRORE : 6 Overflow", 200, 120, 201},
+        Guasto{"DataSenzaCancelletti", 2, "2026-01-01", 49776,
+               "**ERRORE : 13 Tipo non corrispondente", 1, 1, 0},
+        Guasto{"DataImpossibile", 365 * 136 + 2, "#2026-02-30#", 49776,
+               "**ERRORE : 13 Tipo non corrispondente", 366, 1, 366}),
     nomeDelCaso);
+
+// Only a 1 January says which year the diary is: without one the days the
+// file did not give stay as they were.
+TEST_F(FileAnnoTest, SenzaUn1GennaioIGiorniNonLettiTengonoLaLoroData) {
+    riempiAnno();
+    Giorni[1].Data = QDate(2024, 1, 2);
+    ASSERT_TRUE(SalvaFileAnno(percorso("d.vrl")));
+    scriviByte(percorso("d.vrl"),
+               unisciGrezze(righeGrezze(leggiByte(percorso("d.vrl"))).mid(0, 1000)));
+    Module1::InizializzaAnno();
+
+    EXPECT_FALSE(CaricaFileAnno(percorso("d.vrl")));
+    EXPECT_EQ(Giorni[1].Data, QDate(2024, 1, 2));
+    EXPECT_EQ(Giorni[7].Data, QDate(2024, 1, 7));
+    EXPECT_EQ(Giorni[9].Data, QDate(2026, 1, 9));
+    EXPECT_EQ(Giorni[366].Data, QDate(2027, 1, 1));
+}
 
 TEST_F(FileAnnoTest, UnFileMancanteNonDiceNullaENonCambiaNulla) {
     Giorni[5].Percorso = QStringLiteral("resta");

@@ -6,6 +6,8 @@
 #include "data/Module1.h"
 #include "platform/Regionali.h"
 
+#include <QDir>
+
 #include <tuple>
 
 using namespace Module1;
@@ -32,9 +34,7 @@ const CasoAnnoDiario kAnni[] = {
     {"StessoAnno", {2026, 3, 15}, {2026, 3, 15}},
 };
 
-class AnnoDelDiario
-    : public ProgrammaTemporaneo,
-      public testing::WithParamInterface<std::tuple<IngressoDiario, CasoAnnoDiario>> {
+class DiarioDiUnAnno : public ProgrammaTemporaneo {
 protected:
     QString file() const { return percorso(QStringLiteral("VorlenFile/anno.vrl")); }
 
@@ -49,6 +49,10 @@ protected:
         EXPECT_TRUE(SalvaFileAnno(file()));
     }
 };
+
+class AnnoDelDiario
+    : public DiarioDiUnAnno,
+      public testing::WithParamInterface<std::tuple<IngressoDiario, CasoAnnoDiario>> {};
 
 // Shown on another year's date, the diary showed a neighbour's run and stored
 // every day visited with this year's date.
@@ -156,3 +160,66 @@ TEST_F(AnnoDiOggi, NuovoDopoUnDiarioDiUnAltroAnno) {
     EXPECT_EQ(f.lblData.Caption(), lineaData(QDate(2026, 3, 15)));
     EXPECT_EQ(Giorni[74].Data, QDate(2026, 3, 15));
 }
+
+// A diary cut in its 100th record, opened on 15 December 2026.
+struct CasoDiarioTagliato {
+    const char* nome;
+    int anno;
+};
+
+const CasoDiarioTagliato kTagliati[] = {{"Bisestile", 2024}, {"Comune", 2025}, {"DiOggi", 2026}};
+
+class DiarioTagliato
+    : public DiarioDiUnAnno,
+      public testing::WithParamInterface<std::tuple<IngressoDiario, CasoDiarioTagliato>> {};
+
+// The days the damaged file did not give kept today's year: saved, the diary
+// held days 1 to 100 of its own year and the rest two years later.
+TEST_P(DiarioTagliato, SiSalvaTuttoNelSuoAnno) {
+    const auto& [ingresso, c] = GetParam();
+    const QDate corsa(c.anno, 3, 15);
+    scriviDiario(corsa);
+    QByteArray tagliato = leggiByte(file());
+    qsizetype fine = 0;
+    for (int riga = 0; riga < 99 * 136 + 50; ++riga) // 50 values into day 100
+        fine = tagliato.indexOf('\n', fine) + 1;
+    tagliato.truncate(fine);
+    scriviByte(file(), tagliato);
+    servizi.orologio.data = QDate(2026, 12, 15);
+    if (ingresso.avvio) scriviNomeload(file());
+    frmMain& f = avvia();
+    if (!ingresso.avvio) {
+        servizi.dialoghi.scelte = {file()};
+        f.mnuFileOpen.click();
+    }
+    ASSERT_EQ(servizi.messaggi.prompts(),
+              QStringList{QStringLiteral("**ERRORE : 62 Input oltre la fine del file")});
+    EXPECT_EQ(DataCorrente, QDate(c.anno, 12, 15));
+    EXPECT_EQ(f.lblData.Caption(), lineaData(QDate(c.anno, 12, 15)));
+
+    f.mnuFileSave.click();
+
+    const QStringList copie = QDir(percorso(QStringLiteral("VorlenFile")))
+                                  .entryList({QStringLiteral("anno.vrl.guasto-*")});
+    EXPECT_EQ(copie.size(), 1);
+    EXPECT_EQ(leggiByte(percorso(QStringLiteral("VorlenFile/") + copie.value(0))), tagliato);
+    InizializzaAnno();
+    ASSERT_TRUE(CaricaFileAnno(file()));
+    QStringList fuoriAnno;
+    for (int d = 1; d <= 366; ++d)
+        if (Giorni[d].Data != QDate(c.anno, 1, 1).addDays(d - 1))
+            fuoriAnno << QStringLiteral("%1: %2").arg(d).arg(Giorni[d].Data.toString(Qt::ISODate));
+    EXPECT_TRUE(fuoriAnno.isEmpty()) << fuoriAnno.join(u' ').toStdString();
+    EXPECT_EQ(Giorni[corsa.dayOfYear()].Percorso, QStringLiteral("Giro del lago"));
+    EXPECT_EQ(Giorni[corsa.dayOfYear() + 1].Tipo, QStringLiteral("Gara"));
+    EXPECT_EQ(Giorni[100].Giorno, 100);
+}
+
+std::string nomeDelTagliato(const testing::TestParamInfo<DiarioTagliato::ParamType>& coppia) {
+    return std::string(std::get<0>(coppia.param).nome) + "_" + std::get<1>(coppia.param).nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Anni, DiarioTagliato,
+                         testing::Combine(testing::ValuesIn(kIngressi),
+                                          testing::ValuesIn(kTagliati)),
+                         nomeDelTagliato);
