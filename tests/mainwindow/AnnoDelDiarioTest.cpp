@@ -92,13 +92,9 @@ TEST_P(AnnoDelDiario, SiMostraESiSalvaNelSuoAnno) {
     EXPECT_EQ(Giorni[c.mostrata.dayOfYear()].Percorso, QStringLiteral("Giro del lago"));
 }
 
-std::string nomeDellIngresso(const testing::TestParamInfo<AnnoDelDiario::ParamType>& coppia) {
-    return std::string(std::get<0>(coppia.param).nome) + "_" + std::get<1>(coppia.param).nome;
-}
-
 INSTANTIATE_TEST_SUITE_P(Anni, AnnoDelDiario,
                          testing::Combine(testing::ValuesIn(kIngressi), testing::ValuesIn(kAnni)),
-                         nomeDellIngresso);
+                         nomeDellaCoppia);
 
 // The arrows stop at the ends of the diary's year, not of today's.
 struct CasoFrecciaDiario {
@@ -215,11 +211,7 @@ TEST_P(DiarioTagliato, SiSalvaTuttoNelSuoAnno) {
     EXPECT_EQ(Giorni[100].Giorno, 100);
 }
 
-std::string nomeDelTagliato(const testing::TestParamInfo<DiarioTagliato::ParamType>& coppia) {
-    return std::string(std::get<0>(coppia.param).nome) + "_" + std::get<1>(coppia.param).nome;
-}
-
 INSTANTIATE_TEST_SUITE_P(Anni, DiarioTagliato,
                          testing::Combine(testing::ValuesIn(kIngressi),
                                           testing::ValuesIn(kTagliati)),
-                         nomeDelTagliato);
+                         nomeDellaCoppia);

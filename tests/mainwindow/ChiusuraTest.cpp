@@ -106,10 +106,6 @@ TEST_P(Chiusura, LaDomandaDelDiarioVienePrimaDiTutto) {
     Finestre::scarica<frmStatistiche1>();
 }
 
-std::string nomeDellaCoppia(const testing::TestParamInfo<Chiusura::ParamType>& coppia) {
-    return std::string(std::get<0>(coppia.param).nome) + "_" + std::get<1>(coppia.param).nome;
-}
-
 INSTANTIATE_TEST_SUITE_P(Risposte, Chiusura,
                          testing::Combine(testing::ValuesIn(kModi), testing::ValuesIn(kCasi)),
                          nomeDellaCoppia);

@@ -1,4 +1,5 @@
 #include "AiutiFinestra.h"
+#include "NomeDelCaso.h"
 #include "SchedaAperta.h"
 #include "data/Giorni.h"
 #include "data/ListePercorso.h"
@@ -265,14 +266,9 @@ TEST_P(ClassificaDelDiarioLasciato, SeNeVaColDiario) {
                           QString(13, u' ')});
 }
 
-std::string nomeDelCambioEDellaComparsa(
-    const testing::TestParamInfo<ClassificaDelDiarioLasciato::ParamType>& c) {
-    return std::string(std::get<0>(c.param).nome) + "_" + std::get<1>(c.param).nome;
-}
-
 INSTANTIATE_TEST_SUITE_P(Comandi, ClassificaDelDiarioLasciato,
                          testing::Combine(testing::ValuesIn(kCambi), testing::ValuesIn(kComparse)),
-                         nomeDelCambioEDellaComparsa);
+                         nomeDellaCoppia);
 
 // A cancelled dialog leaves the diary, and its ranking, as they were.
 TEST_F(ClassificaTempi, ApriAnnullatoLasciaLaClassifica) {

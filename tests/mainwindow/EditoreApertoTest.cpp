@@ -143,11 +143,6 @@ class CartaConEditoreAperto : public SchedaSalvata,
                               public testing::WithParamInterface<std::tuple<Punto, EditoreAperto>> {
 };
 
-std::string
-nomeDelPuntoEDellEditore(const testing::TestParamInfo<CartaConEditoreAperto::ParamType>& c) {
-    return std::string(std::get<0>(c.param).nome) + "_" + std::get<1>(c.param).nome;
-}
-
 bool stampatoSulFoglio(const PaginaStampa& pagina, const QString& testo) {
     return std::any_of(pagina.voci.begin(), pagina.voci.end(), [&testo](const VoceStampa& v) {
         return v.tipo == VoceStampa::Tipo::Testo && v.testo == testo;
@@ -190,7 +185,7 @@ TEST_P(CartaConEditoreAperto, LEditoreConsegnaIlValorePrimaCheLaSchedaSiaLetta) 
 INSTANTIATE_TEST_SUITE_P(OgniPunto, CartaConEditoreAperto,
                          testing::Combine(testing::ValuesIn(kPuntiDiLettura),
                                           testing::ValuesIn(kEditoriAperti)),
-                         nomeDelPuntoEDellEditore);
+                         nomeDellaCoppia);
 
 // "Annulla" keeps the program running with the typed value on the card, still
 // to be saved.

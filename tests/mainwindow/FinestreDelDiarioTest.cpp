@@ -161,11 +161,7 @@ TEST_P(FinestreDelDiario, ChiudonoPrimaCheUnAltroDiarioPrendaIlPosto) {
     EXPECT_FALSE(Finestre::caricata<frmCalendario>());
 }
 
-std::string nomeDelCambio(const testing::TestParamInfo<FinestreDelDiario::ParamType>& coppia) {
-    return std::string(std::get<0>(coppia.param).nome) + "_" + std::get<1>(coppia.param).nome;
-}
-
 INSTANTIATE_TEST_SUITE_P(Comandi, FinestreDelDiario,
                          testing::Combine(testing::ValuesIn(kCambiDiario),
                                           testing::ValuesIn(kFinestreAperte)),
-                         nomeDelCambio);
+                         nomeDellaCoppia);

@@ -2,10 +2,16 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 
 // Names each case of a parameterised test after its own `nome`, so that a
 // failure says which row of the table failed.
 inline constexpr auto nomeDelCaso = [](const auto& info) { return std::string(info.param.nome); };
+
+// The same for a test over two tables (testing::Combine): both names, joined.
+inline constexpr auto nomeDellaCoppia = [](const auto& info) {
+    return std::string(std::get<0>(info.param).nome) + "_" + std::get<1>(info.param).nome;
+};
 
 template <typename Caso>
 concept CasoConNome = requires(const Caso& c) {

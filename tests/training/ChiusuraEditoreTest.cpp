@@ -100,10 +100,6 @@ TEST_P(ChiusuraEditore, UnValoreNonSalvatoFaChiedereEOgniRispostaFaCioCheDice) {
     }
 }
 
-std::string nomeDellaCoppia(const testing::TestParamInfo<ChiusuraEditore::ParamType>& coppia) {
-    return std::string(std::get<0>(coppia.param).nome) + "_" + std::get<1>(coppia.param).nome;
-}
-
 INSTANTIATE_TEST_SUITE_P(Risposte, ChiusuraEditore,
                          testing::Combine(testing::ValuesIn(kModi), testing::ValuesIn(kRisposte)),
                          nomeDellaCoppia);
