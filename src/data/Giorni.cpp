@@ -80,7 +80,7 @@ QDate Module1::OggiNellAnnoDelDiario() {
 void Module1::DataNellAnnoDelDiario(int primo) {
     const std::optional<int> anno = annoDelDiario();
     if (!anno) return;
-    for (int i = std::max(primo, 1); i <= 366; ++i)
+    for (int i = primo; i <= 366; ++i)
         Giorni[i].Data = dataDelGiorno(*anno, i);
 }
 

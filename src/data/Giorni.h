@@ -97,7 +97,8 @@ QDate OggiNellAnnoDelDiario();
 
 // Dates records primo to 366 as a fresh year of the diary's year would date
 // them, from the 1 January that record 1 carries; without one, nothing changes.
-// A reading stopped by damage leaves the rest of the year dated in today's year.
+// A reading stopped by damage leaves the records after it in the fresh year,
+// which is today's, not the diary's.
 void DataNellAnnoDelDiario(int primo);
 
 // Empties one record, keeping its Giorno and Data. An index outside 0..366 is

@@ -1,4 +1,5 @@
 #include "AiutiFinestra.h"
+#include "CambiDiario.h"
 #include "NomeDelCaso.h"
 #include "SchedaAperta.h"
 #include "data/Giorni.h"
@@ -175,16 +176,6 @@ private:
 
 } // namespace
 
-// The command that puts another diary in place of the open one.
-struct CambioDiario {
-    const char* nome;
-    Menu frmMain::*voce;
-    const char* scelto;
-};
-
-const CambioDiario kCambi[] = {{"Apri", &frmMain::mnuFileOpen, "VorlenFile/uno.vrl"},
-                               {"Nuovo", &frmMain::mnuFileNuovo, "VorlenFile/tre.vrl"}};
-
 class ClassificaDelDiarioLasciato;
 
 // How the ranking of the run on "Collina" (10 km from 9:00:00 to 9:49:00)
@@ -196,7 +187,7 @@ struct ComparsaClassifica {
 
 class ClassificaDelDiarioLasciato
     : public ClassificaTempi,
-      public testing::WithParamInterface<std::tuple<CambioDiario, ComparsaClassifica>> {
+      public testing::WithParamInterface<std::tuple<CasoCambio, ComparsaClassifica>> {
 public:
     // Shown over the card, with the focus, before the command.
     void mostrataPrima() {
@@ -267,7 +258,8 @@ TEST_P(ClassificaDelDiarioLasciato, SeNeVaColDiario) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Comandi, ClassificaDelDiarioLasciato,
-                         testing::Combine(testing::ValuesIn(kCambi), testing::ValuesIn(kComparse)),
+                         testing::Combine(testing::ValuesIn(kCambiDiario),
+                                          testing::ValuesIn(kComparse)),
                          nomeDellaCoppia);
 
 // A cancelled dialog leaves the diary, and its ranking, as they were.

@@ -1,3 +1,4 @@
+#include "CambiDiario.h"
 #include "NomeDelCaso.h"
 #include "ProgrammaTemporaneo.h"
 #include "data/Module1.h"
@@ -43,18 +44,6 @@ frmAllenamento& editoreNuovo(frmMain& f) {
 }
 
 } // namespace
-
-// The command that puts another diary in place of the open one.
-struct CasoCambio {
-    const char* nome;
-    Menu frmMain::*voce;
-    const char* scelto; // the diary chosen in its dialog
-};
-
-const CasoCambio kCambiDiario[] = {
-    {"Apri", &frmMain::mnuFileOpen, "VorlenFile/uno.vrl"},
-    {"Nuovo", &frmMain::mnuFileNuovo, "VorlenFile/tre.vrl"},
-};
 
 // A window of the open diary, as the user opens it, and the answers to the
 // questions the command then asks: the table editor's (when it holds edits),
